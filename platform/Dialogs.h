@@ -1,0 +1,82 @@
+#pragma once
+// The one gate through which every modal interaction passes: message boxes,
+// file, colour, font and folder dialogs, and the one-line input prompt.
+// The program installs real Qt dialogs; tests install a scripted recorder.
+// This header needs QtCore only, so GUI-free code can ask questions too.
+
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+namespace vh::platform {
+
+enum class Icon { None, Critical, Question, Exclamation, Information };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, AbortRetryIgnore, RetryCancel };
+enum class Answer { Ok, Cancel, Yes, No, Abort, Retry, Ignore };
+
+struct MessageRequest {
+    QString text;
+    QString caption;
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+    // Default button 1, 2 or 3 counted from the left, as the caller asks.
+    int defaultButton = 1;
+};
+
+// A file dialog request. `filter` uses the pipe form "Description|*.ext|..."
+// and is turned into the toolkit's own form by the implementation.
+struct FileRequest {
+    bool save = false;
+    QString title;
+    QString filter;
+    int filterIndex = 1;       // 1-based, as the filter pairs are counted
+    QString initialDir;        // empty: keep the dialog's last folder
+    QString fileName;          // preset name or path
+    QString defaultExt;        // without the dot
+    bool fileMustExist = false;
+    bool pathMustExist = false;
+    bool overwritePrompt = false;
+};
+
+struct FileResult {
+    QString path;              // the whole chosen path
+    int filterIndex = 1;
+};
+
+// A font choice as the set stores it; colour is &H00BBGGRR.
+struct FontChoice {
+    QString name;
+    double size = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeout = false;
+    quint32 color = 0;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    virtual Answer message(const MessageRequest& request) = 0;
+    // nullopt: cancelled
+    virtual std::optional<FileResult> chooseFile(const FileRequest& request) = 0;
+    virtual std::optional<quint32> chooseColor(quint32 initial, const QString& title) = 0;
+    virtual std::optional<FontChoice> chooseFont(const FontChoice& initial, const QString& title) = 0;
+    // The chosen folder with a trailing separator; nullopt when cancelled.
+    virtual std::optional<QString> chooseFolder(const QString& prompt) = 0;
+    virtual std::optional<QString> inputText(const QString& prompt, const QString& title,
+                                             const QString& defaultText) = 0;
+};
+
+// The process-wide gate. Never null: before install() it is a gate that
+// answers every question with its default and shows nothing.
+Dialogs& dialogs();
+// Installs `d` (not owned) and returns the previous one; nullptr restores the silent gate.
+Dialogs* installDialogs(Dialogs* d);
+
+// Shorthand for the common case.
+Answer messageBox(const QString& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok,
+                  const QString& caption = QString(), int defaultButton = 1);
+
+} // namespace vh::platform

@@ -1,0 +1,221 @@
+#include "QtDialogs.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+namespace vh::platform {
+namespace {
+
+QColor fromBgr(quint32 c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+quint32 toBgr(const QColor& c)
+{
+    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+}
+
+// The Windows font chooser also picks the colour, so ours does too.
+class FontColorDialog : public QDialog {
+public:
+    FontColorDialog(const FontChoice& initial, const QString& title, QWidget* parent)
+        : QDialog(parent), color_(initial.color)
+    {
+        setWindowTitle(title.isEmpty() ? QStringLiteral("Font") : title);
+        auto* layout = new QVBoxLayout(this);
+        fonts_ = new QFontDialog(this);
+        fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        QFont f(initial.name);
+        if (initial.size > 0)
+            f.setPointSizeF(initial.size);
+        f.setBold(initial.bold);
+        f.setItalic(initial.italic);
+        f.setUnderline(initial.underline);
+        f.setStrikeOut(initial.strikeout);
+        fonts_->setCurrentFont(f);
+        layout->addWidget(fonts_);
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(QStringLiteral("Colour:"), this));
+        colorButton_ = new QPushButton(this);
+        colorButton_->setFixedWidth(80);
+        paintButton();
+        connect(colorButton_, &QPushButton::clicked, this, [this] {
+            QColor c = QColorDialog::getColor(fromBgr(color_), this);
+            if (c.isValid()) {
+                color_ = toBgr(c);
+                paintButton();
+            }
+        });
+        row->addWidget(colorButton_);
+        row->addStretch();
+        layout->addLayout(row);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout->addWidget(buttons);
+    }
+
+    FontChoice choice() const
+    {
+        const QFont f = fonts_->currentFont();
+        FontChoice c;
+        c.name = f.family();
+        c.size = f.pointSizeF();
+        c.bold = f.bold();
+        c.italic = f.italic();
+        c.underline = f.underline();
+        c.strikeout = f.strikeOut();
+        c.color = color_;
+        return c;
+    }
+
+private:
+    void paintButton()
+    {
+        colorButton_->setStyleSheet(QStringLiteral("background-color: %1").arg(fromBgr(color_).name()));
+    }
+    QFontDialog* fonts_;
+    QPushButton* colorButton_;
+    quint32 color_;
+};
+
+} // namespace
+
+QString QtDialogs::toQtFilter(const QString& pipeFilter)
+{
+    const QStringList parts = pipeFilter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString t = p.trimmed();
+            patterns << (t == QLatin1String("*.*") ? QStringLiteral("*") : t);
+        }
+        out << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+Answer QtDialogs::message(const MessageRequest& r)
+{
+    QMessageBox box(parent_);
+    box.setText(r.text);
+    box.setWindowTitle(r.caption.isEmpty() ? QStringLiteral("Vornhald Card Set Creator") : r.caption);
+    switch (r.icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    QList<QMessageBox::StandardButton> order;
+    switch (r.buttons) {
+    case Buttons::Ok: order = {QMessageBox::Ok}; break;
+    case Buttons::OkCancel: order = {QMessageBox::Ok, QMessageBox::Cancel}; break;
+    case Buttons::YesNo: order = {QMessageBox::Yes, QMessageBox::No}; break;
+    case Buttons::YesNoCancel: order = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}; break;
+    case Buttons::AbortRetryIgnore: order = {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore}; break;
+    case Buttons::RetryCancel: order = {QMessageBox::Retry, QMessageBox::Cancel}; break;
+    }
+    QMessageBox::StandardButtons all;
+    for (auto b : order)
+        all |= b;
+    box.setStandardButtons(all);
+    const int d = qBound(1, r.defaultButton, int(order.size()));
+    box.setDefaultButton(order[d - 1]);
+    switch (box.exec()) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Abort: return Answer::Abort;
+    case QMessageBox::Retry: return Answer::Retry;
+    case QMessageBox::Ignore: return Answer::Ignore;
+    default: return r.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+}
+
+std::optional<FileResult> QtDialogs::chooseFile(const FileRequest& r)
+{
+    QFileDialog dlg(parent_, r.title);
+    dlg.setOption(QFileDialog::DontUseNativeDialog, false);
+    dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!r.filter.isEmpty()) {
+        const QString qf = toQtFilter(r.filter);
+        const QStringList filters = qf.split(QStringLiteral(";;"));
+        dlg.setNameFilters(filters);
+        const int i = qBound(1, r.filterIndex, int(filters.size()));
+        dlg.selectNameFilter(filters[i - 1]);
+    }
+    if (!r.defaultExt.isEmpty())
+        dlg.setDefaultSuffix(r.defaultExt);
+    if (!r.overwritePrompt)
+        dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    QString dir = r.initialDir;
+    if (dir.isEmpty() && !r.fileName.isEmpty()) {
+        QFileInfo fi(r.fileName);
+        if (fi.isAbsolute())
+            dir = fi.absolutePath();
+    }
+    if (dir.isEmpty())
+        dir = lastDir_;
+    if (!dir.isEmpty())
+        dlg.setDirectory(dir);
+    if (!r.fileName.isEmpty())
+        dlg.selectFile(QFileInfo(r.fileName).fileName());
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    FileResult result;
+    result.path = dlg.selectedFiles().first();
+    lastDir_ = QFileInfo(result.path).absolutePath();
+    const int idx = int(dlg.nameFilters().indexOf(dlg.selectedNameFilter()));
+    result.filterIndex = idx < 0 ? 1 : idx + 1;
+    return result;
+}
+
+std::optional<quint32> QtDialogs::chooseColor(quint32 initial, const QString& title)
+{
+    const QColor c = QColorDialog::getColor(fromBgr(initial), parent_, title);
+    if (!c.isValid())
+        return std::nullopt;
+    return toBgr(c);
+}
+
+std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial, const QString& title)
+{
+    FontColorDialog dlg(initial, title, parent_);
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dlg.choice();
+}
+
+std::optional<QString> QtDialogs::chooseFolder(const QString& prompt)
+{
+    const QString dir = QFileDialog::getExistingDirectory(parent_, prompt, lastDir_);
+    if (dir.isEmpty())
+        return std::nullopt;
+    lastDir_ = dir;
+    return dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
+}
+
+std::optional<QString> QtDialogs::inputText(const QString& prompt, const QString& title,
+                                            const QString& defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+} // namespace vh::platform

@@ -1,0 +1,31 @@
+#pragma once
+// Real dialogs behind the platform gate, for the program itself.
+
+#include "Dialogs.h"
+
+class QWidget;
+
+namespace vh::platform {
+
+class QtDialogs final : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    Answer message(const MessageRequest& request) override;
+    std::optional<FileResult> chooseFile(const FileRequest& request) override;
+    std::optional<quint32> chooseColor(quint32 initial, const QString& title) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& initial, const QString& title) override;
+    std::optional<QString> chooseFolder(const QString& prompt) override;
+    std::optional<QString> inputText(const QString& prompt, const QString& title,
+                                     const QString& defaultText) override;
+
+    // "Pictures|*.bmp;*.jpg|All files(*.*)|*.*" -> Qt's "Pictures (*.bmp *.jpg);;All files(*.*) (*)"
+    static QString toQtFilter(const QString& pipeFilter);
+
+private:
+    QWidget* parent_;
+    QString lastDir_;
+};
+
+} // namespace vh::platform

@@ -1,0 +1,1 @@
+// built-in art accessors

@@ -1,0 +1,42 @@
+#include "platform/QtDialogs.h"
+#include "support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+using namespace vh::platform;
+
+TEST(QtFilter, PipePairsBecomeQtFilters)
+{
+    struct Case { const char* in; const char* out; } cases[] = {
+        {"All files(*.*)|*.*", "All files(*.*) (*)"},
+        {"Pictures|*.bmp;*.jpg;*.gif|All files(*.*)|*.*", "Pictures (*.bmp *.jpg *.gif);;All files(*.*) (*)"},
+        {"Vornhald Card Set (*.kbx)|*.kbx", "Vornhald Card Set (*.kbx) (*.kbx)"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QtDialogs::toQtFilter(QString::fromLatin1(c.in)).toStdString(), c.out) << c.in;
+}
+
+TEST(ScriptedGate, AnswersInOrderAndRecords)
+{
+    vh::test::ScriptedDialogs script;
+    script.answer(Answer::No).file(QStringLiteral("/tmp/a.kbx")).folder(QStringLiteral("/tmp/"));
+    EXPECT_EQ(messageBox(QStringLiteral("Save current set?"), Icon::Question, Buttons::YesNoCancel), Answer::No);
+    EXPECT_EQ(dialogs().chooseFile(FileRequest{})->path, QStringLiteral("/tmp/a.kbx"));
+    EXPECT_EQ(*dialogs().chooseFolder(QStringLiteral("Choose a directory from the list.")), QStringLiteral("/tmp/"));
+    // An OK-only box needs no script.
+    messageBox(QStringLiteral("The card set is saved."), Icon::Information);
+    EXPECT_EQ(script.lastMessage(), QStringLiteral("The card set is saved."));
+    EXPECT_EQ(script.requests().size(), 4u);
+    script.expectAllUsed();
+}
+
+TEST(ScriptedGate, RestoresPreviousGate)
+{
+    Dialogs* before = &dialogs();
+    {
+        vh::test::ScriptedDialogs script;
+        EXPECT_EQ(&dialogs(), &script);
+    }
+    EXPECT_EQ(&dialogs(), before);
+}
