@@ -33,26 +33,78 @@ std::optional<qint32> toInt32(double v)
 
 QString formatReal(double v)
 {
-    if (v == 0)
+    // Non-finite values never come from editing; write something the reader
+    // takes rather than a word that would make the whole document unreadable.
+    if (v == 0 || std::isnan(v))
         return QStringLiteral("0");
+    if (std::isinf(v))
+        v = std::copysign(std::numeric_limits<double>::max(), v);
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    for (char* p = buf; p != res.ptr; ++p)
+        if (*p == 'e')
+            *p = 'E';
     return QString::fromLatin1(buf, res.ptr - buf);
+}
+
+std::optional<double> parseRealLatin1(QByteArrayView text)
+{
+    text = text.trimmed();
+    if (text.isEmpty() || text.size() > 400)
+        return std::nullopt;
+    char buf[401];
+    qsizetype n = 0;
+    qsizetype i = 0;
+    if (text[0] == '+' || text[0] == '-') {
+        if (text[0] == '-')
+            buf[n++] = '-';
+        ++i;
+    }
+    // Only plain decimal forms: from_chars would also take "inf" and "nan".
+    bool digits = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            buf[n++] = c;
+        } else if ((c == '.' || c == ',') && !point) {
+            point = true;
+            buf[n++] = '.';
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        buf[n++] = 'e';
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            buf[n++] = text[i++];
+        const qsizetype expStart = i;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            buf[n++] = text[i];
+        if (i == expStart)
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+    double v = 0;
+    const auto res = std::from_chars(buf, buf + n, v);
+    if (res.ptr != buf + n)
+        return std::nullopt;
+    if (res.ec == std::errc::result_out_of_range)
+        return std::nullopt;
+    if (res.ec != std::errc())
+        return std::nullopt;
+    return v;
 }
 
 std::optional<double> parseReal(const QString& text)
 {
-    const QByteArray t = text.trimmed().toLatin1();
-    if (t.isEmpty())
-        return std::nullopt;
-    double v = 0;
-    const char* begin = t.constData();
-    if (*begin == '+')
-        ++begin;
-    const auto res = std::from_chars(begin, t.constData() + t.size(), v);
-    if (res.ec != std::errc() || res.ptr != t.constData() + t.size())
-        return std::nullopt;
-    return v;
+    const QByteArray bytes = text.toLatin1();
+    return parseRealLatin1(bytes);
 }
 
 } // namespace vh::num

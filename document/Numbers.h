@@ -2,6 +2,7 @@
 // Number conversions shared by the whole program: reals become integers by
 // rounding halves to even, and a value out of range is a failure.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -12,9 +13,13 @@ double roundHalfEven(double v);
 std::optional<qint16> toInt16(double v);   // nullopt outside -32768..32767 or not finite
 std::optional<qint32> toInt32(double v);
 // Shortest text that reads back to the same value, "." whatever the locale,
-// no decimal point for whole values ("3", "-0.5", "1E+20" style is not used).
+// no decimal point for whole values: "7", "-0.5", "1E+20", "1.5E-07".
 QString formatReal(double v);
-// Reads a number as the document stores it; nullopt when the text is not a number.
+// Reads a number as documents store it: blanks around it ignored, an optional
+// sign, digits with "." (or "," from machines that wrote one) and an optional
+// exponent (".5" and "1E+20" included). nullopt when the text is no number.
 std::optional<double> parseReal(const QString& text);
+// The same for 8-bit text, as read from a file.
+std::optional<double> parseRealLatin1(QByteArrayView text);
 
 } // namespace vh::num

@@ -1,0 +1,86 @@
+#pragma once
+// Line building shared by the document writer and the text export.
+
+#include "Windows1252.h"
+
+#include <QByteArray>
+#include <QString>
+#include <algorithm>
+#include <vector>
+
+namespace vh::doc {
+
+// How many elements of a list can be used: its count, within what the list holds.
+template <class T> int usedCount(int count, const std::vector<T>& list)
+{
+    return std::clamp(count, 0, std::max(0, static_cast<int>(list.size()) - 1));
+}
+
+inline bool hasLineBreak(QStringView s)
+{
+    for (const QChar c : s)
+        if (c == u'\r' || c == u'\n')
+            return true;
+    return false;
+}
+
+// Every CR LF, lone CR and lone LF becomes `replacement`.
+inline QString replaceLineBreaks(QStringView s, QStringView replacement)
+{
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n')
+                ++i;
+            out += replacement;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+class LineWriter {
+public:
+    explicit LineWriter(qsizetype reserve = 0) { out_.reserve(reserve); }
+
+    void raw(QStringView s)
+    {
+        cp1252::appendEncoded(out_, s, &lossy_);
+        end();
+    }
+    void latin1(const char* s)
+    {
+        out_.append(s);
+        end();
+    }
+    void ascii(QByteArrayView s)
+    {
+        out_.append(s);
+        end();
+    }
+    // A value that must stay on its line: line breaks become `replacement`.
+    void oneLine(QStringView s, QStringView replacement)
+    {
+        if (hasLineBreak(s))
+            raw(replaceLineBreaks(s, replacement));
+        else
+            raw(s);
+    }
+    // A text that may span lines; every line ends in CR LF.
+    void multiLine(QStringView s) { oneLine(s, u"\r\n"); }
+    void number(long long v) { ascii(QByteArray::number(v)); }
+
+    QByteArray take() { return std::move(out_); }
+    bool lossy() const { return lossy_; }
+
+private:
+    void end() { out_.append("\r\n", 2); }
+
+    QByteArray out_;
+    bool lossy_ = false;
+};
+
+} // namespace vh::doc

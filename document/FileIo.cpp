@@ -1,0 +1,63 @@
+#include "FileIo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace vh::fileio {
+namespace {
+
+FileError openFailure(const QString& path, bool forWriting)
+{
+    const QFileInfo info(path);
+    if (!info.absoluteDir().exists())
+        return {76, QStringLiteral("Path not found")};
+    if (!forWriting && !info.exists())
+        return {53, QStringLiteral("File not found")};
+    if (forWriting) {
+        const QFileInfo dir(info.absolutePath());
+        if (!dir.isWritable() || (info.exists() && !info.isWritable()))
+            return {70, QStringLiteral("Permission denied")};
+    }
+    return {75, QStringLiteral("Path/File access error")};
+}
+
+} // namespace
+
+std::optional<FileError> saveWhole(const QString& path, const QByteArray& data)
+{
+    if (path.isEmpty() || QFileInfo(path).isDir())
+        return FileError{75, QStringLiteral("Path/File access error")};
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return openFailure(path, true);
+    if (file.write(data) != data.size()) {
+        file.cancelWriting();
+        file.commit();
+        return FileError{57, QStringLiteral("Device I/O error")};
+    }
+    if (!file.commit())
+        return FileError{57, QStringLiteral("Device I/O error")};
+    return std::nullopt;
+}
+
+std::optional<FileError> loadWhole(const QString& path, QByteArray& data)
+{
+    if (path.isEmpty() || QFileInfo(path).isDir())
+        return FileError{75, QStringLiteral("Path/File access error")};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return openFailure(path, false);
+    data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return FileError{57, QStringLiteral("Device I/O error")};
+    return std::nullopt;
+}
+
+QString errorMessage(const QString& head, const FileError& e)
+{
+    return head + QStringLiteral("\r\n\r\n") + QString::number(e.number) + QStringLiteral(", ") + e.description;
+}
+
+} // namespace vh::fileio

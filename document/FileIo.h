@@ -1,0 +1,25 @@
+#pragma once
+// File plumbing shared by the document writer, reader and text export.
+// Failures carry a number and a description for the error boxes.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace vh::fileio {
+
+struct FileError {
+    int number = 0;
+    QString description;
+};
+
+// Writes `data` to a temporary file beside `path` and renames it over `path`
+// only when everything is written, so a failure leaves the old file intact.
+std::optional<FileError> saveWhole(const QString& path, const QByteArray& data);
+// The whole file, or the reason it cannot be read.
+std::optional<FileError> loadWhole(const QString& path, QByteArray& data);
+
+// "<head>" CR LF CR LF "<number>, <description>"
+QString errorMessage(const QString& head, const FileError& e);
+
+} // namespace vh::fileio

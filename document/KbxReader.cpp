@@ -1,0 +1,474 @@
+#include "KbxReader.h"
+
+#include "FileIo.h"
+#include "Numbers.h"
+#include "SetState.h"
+#include "Windows1252.h"
+#include "platform/Dialogs.h"
+
+#include <QByteArrayView>
+
+namespace vh {
+namespace {
+
+using platform::Buttons;
+using platform::Icon;
+
+constexpr int kVersion = 10;
+
+struct ReadFailure {
+    int number;
+    const char* description;
+};
+
+const ReadFailure kPastEnd{62, "Input past end of file"};
+const ReadFailure kTypeMismatch{13, "Type mismatch"};
+const ReadFailure kOverflow{6, "Overflow"};
+const ReadFailure kSubscript{9, "Subscript out of range"};
+
+// Lines end in CR LF; a lone CR or LF also ends one, since the writer never
+// leaves either inside a value and files passed through other tools may
+// carry them.
+class LineSource {
+public:
+    explicit LineSource(QByteArrayView data) : p_(data.data()), end_(data.data() + data.size()) {}
+
+    QByteArrayView line()
+    {
+        if (p_ >= end_)
+            throw kPastEnd;
+        const char* start = p_;
+        while (p_ < end_ && *p_ != '\r' && *p_ != '\n')
+            ++p_;
+        const QByteArrayView l(start, p_ - start);
+        if (p_ < end_) {
+            if (*p_ == '\r' && p_ + 1 < end_ && p_[1] == '\n')
+                ++p_;
+            ++p_;
+        }
+        return l;
+    }
+
+    QString text() { return cp1252::decode(line()); }
+    QString escaped()
+    {
+        QString s = text();
+        if (s.contains(u'|'))
+            s.replace(u'|', QStringLiteral("\r\n"));
+        return s;
+    }
+    double real()
+    {
+        const auto v = num::parseRealLatin1(line());
+        if (!v)
+            throw kTypeMismatch;
+        return *v;
+    }
+    Int16 int16() { return toInt16(real()); }
+    static Int16 toInt16(double v)
+    {
+        const auto r = num::toInt16(v);
+        if (!r)
+            throw kOverflow;
+        return *r;
+    }
+    Colour colour()
+    {
+        const auto r = num::toInt32(real());
+        if (!r)
+            throw kOverflow;
+        return static_cast<Colour>(*r);
+    }
+    bool flag()
+    {
+        const QByteArrayView l = line().trimmed();
+        if (l.compare("True", Qt::CaseInsensitive) == 0)
+            return true;
+        if (l.compare("False", Qt::CaseInsensitive) == 0)
+            return false;
+        const auto v = num::parseRealLatin1(l);
+        if (!v)
+            throw kTypeMismatch;
+        return *v != 0;
+    }
+    // A count may be 0, never negative.
+    Int16 count()
+    {
+        const Int16 n = int16();
+        if (n < 0)
+            throw kSubscript;
+        return n;
+    }
+
+private:
+    const char* p_;
+    const char* end_;
+};
+
+Int16 sum(int a, int b)
+{
+    return LineSource::toInt16(static_cast<double>(a) + b);
+}
+
+void ReadFont(LineSource& in, FontRecord& f)
+{
+    f.Name = in.text();
+    f.Size = in.real();
+    f.Bold = in.flag();
+    f.Italic = in.flag();
+    f.Color = in.colour();
+}
+
+void readSettings(LineSource& in, SetSettings& s, int v)
+{
+    s.SetName = in.text();
+    s.FilePath = in.text();
+    s.SaveTo = in.text();
+    s.Autonumber = in.flag();
+    s.SymbolPath = in.text();
+    s.FilenamePrefix = in.text();
+    s.AddCardNumber = in.flag();
+    s.NoBack = in.flag();
+    s.SaveFormat = v >= 2 ? in.int16() : Int16(0);
+    s.ReplaceSpaces = v >= 5 ? in.flag() : false;
+    s.ArtistColor = v >= 8 ? in.colour() : kLightGrey;
+
+    for (FontRecord* f : {&s.FontTitle, &s.FontType, &s.FontNumber, &s.FontBoldText, &s.FontInformation,
+                          &s.FontAutonumber})
+        ReadFont(in, *f);
+    if (v >= 9) {
+        for (FontRecord* f : {&s.FontTitleLarge, &s.FontInformationLarge, &s.FontCharacter, &s.FontSpecialTitle,
+                              &s.FontSpecial, &s.FontCharacterInfo, &s.FontPlayingPieceName})
+            ReadFont(in, *f);
+    } else {
+        // The later fonts of an old document are those of a new set, not
+        // whatever the set open before happened to hold.
+        SetSettings fresh;
+        SetDefaultFont(fresh);
+        s.FontTitleLarge = fresh.FontTitleLarge;
+        s.FontInformationLarge = fresh.FontInformationLarge;
+        s.FontCharacter = fresh.FontCharacter;
+        s.FontSpecialTitle = fresh.FontSpecialTitle;
+        s.FontSpecial = fresh.FontSpecial;
+        s.FontCharacterInfo = fresh.FontCharacterInfo;
+        s.FontPlayingPieceName = fresh.FontPlayingPieceName;
+    }
+}
+
+// The count line of an own-rows section; documents before version 6 hold the
+// total including the built-in rows.
+int ownRows(LineSource& in, int v, int builtIn)
+{
+    const int n = in.count();
+    return v < 6 ? n - builtIn : n;
+}
+
+void readCardTypes(LineSource& in, CardSet& set, int v)
+{
+    const int n = ownRows(in, v, kBuiltInCardTypes);
+    CardSet builtIns;
+    InitCardTypes(builtIns);
+    set.CardTypes = std::move(builtIns.CardTypes);
+    set.NumCardTypes = kBuiltInCardTypes;
+    if (n <= 0)
+        return;
+    set.NumCardTypes = sum(kBuiltInCardTypes, n);
+    for (int i = 0; i < n; ++i) {
+        CardType t;
+        t.TypeLeft = in.text();
+        if (v >= 6)
+            t.SubTypeLeft = in.text();
+        t.TypeRight = in.text();
+        if (v >= 6)
+            t.SubTypeRight = in.text();
+        t.Number = in.int16();
+        t.BuiltIn = in.flag();
+        set.CardTypes.push_back(std::move(t));
+    }
+}
+
+void readCardBackKinds(LineSource& in, CardSet& set, int v)
+{
+    const int n = ownRows(in, v, kBuiltInCardBackKinds);
+    CardSet builtIns;
+    InitCardBackKinds(builtIns);
+    set.CardBackKinds = std::move(builtIns.CardBackKinds);
+    set.NumCardBackKinds = kBuiltInCardBackKinds;
+    if (n <= 0)
+        return;
+    set.NumCardBackKinds = sum(kBuiltInCardBackKinds, n);
+    for (int i = 0; i < n; ++i) {
+        CardBackKind k;
+        k.Name = in.text();
+        k.PicturePath = in.text();
+        k.BuiltIn = in.flag();
+        set.CardBackKinds.push_back(std::move(k));
+    }
+}
+
+void readNewCardBacks(LineSource& in, CardSet& set)
+{
+    set.NumNewCardBacks = in.count();
+    set.NewCardBacks.assign(1, NewCardBack{});
+    for (int i = 0; i < set.NumNewCardBacks; ++i) {
+        NewCardBack b;
+        b.Text = in.escaped();
+        b.FileName = in.text();
+        b.FrameColor = in.colour();
+        b.InnerColor = in.colour();
+        b.Name = in.text();
+        b.OuterColor = in.colour();
+        b.PicturePath = in.text();
+        b.UsePicture = in.flag();
+        ReadFont(in, b.Font);
+        set.NewCardBacks.push_back(std::move(b));
+    }
+}
+
+const CardType* typeRow(const CardSet& set, int index)
+{
+    if (index < 1 || index > set.NumCardTypes || index >= static_cast<int>(set.CardTypes.size()))
+        return nullptr;
+    return &set.CardTypes[static_cast<size_t>(index)];
+}
+
+// Documents before version 6 had no sub-types: the card takes the texts of
+// the row its type came from.
+void convertOldType(const CardSet& set, Card& c)
+{
+    int row = 0;
+    if (c.TypeIndex >= 1 && c.TypeIndex <= kBuiltInCardTypes) {
+        row = c.TypeIndex;
+    } else if (c.TypeIndex == 0) {
+        // A row whose two left texts make up the stored text exactly comes
+        // first, so "EVENT-Law" is not taken for "EVENT".
+        const QString left = c.TypeLeft.trimmed();
+        for (int i = 1; i <= set.NumCardTypes && !row; ++i)
+            if (const CardType* t = typeRow(set, i); t && t->TypeLeft + t->SubTypeLeft == left)
+                row = i;
+        if (!row)
+            row = FindCardType(set, c.TypeLeft, c.TypeRight);
+    }
+    if (const CardType* t = typeRow(set, row)) {
+        c.TypeLeft = t->TypeLeft;
+        c.SubTypeLeft = t->SubTypeLeft;
+        c.TypeRight = t->TypeRight;
+        c.SubTypeRight = t->SubTypeRight;
+    }
+}
+
+void readCards(LineSource& in, CardSet& set, int v)
+{
+    set.NumCards = in.count();
+    set.Cards.assign(1, Card{});
+    for (int i = 0; i < set.NumCards; ++i) {
+        Card c;
+        c.Title = in.text();
+        c.Copies = v >= 3 ? in.int16() : Int16(1);
+        c.TypeLeft = in.text();
+        if (v >= 6)
+            c.SubTypeLeft = in.text();
+        c.TypeRight = v >= 2 ? in.text() : c.TypeLeft;
+        if (v >= 6)
+            c.SubTypeRight = in.text();
+        c.OneLine = v >= 2 ? in.flag() : false;
+        c.TypeIndex = in.int16();
+        if (v < 6)
+            convertOldType(set, c);
+        c.Number = in.text();
+        c.ShowPicture = in.flag();
+        c.PicturePath = in.text();
+        c.PicTop = in.real();
+        c.FrameHeight = in.int16();
+        c.PicLeft = in.real();
+        c.FrameBorder = in.flag();
+        c.ResizePicture = in.flag();
+        if (v >= 8)
+            c.Artist = in.text();
+        c.BoldText = in.text();
+        c.Information = in.escaped();
+        c.BackgroundPath = in.text();
+        c.BackKind = in.int16();
+        c.BackColor = in.colour();
+        c.FileName = in.text();
+        set.Cards.push_back(std::move(c));
+    }
+}
+
+void readLargeCards(LineSource& in, CardSet& set)
+{
+    set.NumLargeCards = in.count();
+    set.LargeCards.assign(1, LargeCard{});
+    for (int i = 0; i < set.NumLargeCards; ++i) {
+        LargeCard c;
+        c.Title = in.text();
+        c.Copies = in.int16();
+        c.ShowPicture = in.flag();
+        c.PicturePath = in.text();
+        c.PicTop = in.real();
+        c.PicLeft = in.real();
+        c.FrameWidth = in.int16();
+        c.FrameBorder = in.flag();
+        c.ResizePicture = in.flag();
+        c.Information = in.escaped();
+        c.BackgroundPath = in.text();
+        c.BackPicturePath = in.text();
+        c.BackColor = in.colour();
+        c.FileName = in.text();
+        set.LargeCards.push_back(std::move(c));
+    }
+}
+
+void readCharacters(LineSource& in, CardSet& set)
+{
+    set.NumCharacters = in.count();
+    set.Characters.assign(1, CharacterCard{});
+    for (int i = 0; i < set.NumCharacters; ++i) {
+        CharacterCard c;
+        c.Name = in.text();
+        c.SpecialAbilities = in.escaped();
+        c.Alignment = in.text();
+        c.BackgroundPath = in.text();
+        c.Craft = in.text();
+        c.FileName = in.text();
+        c.Gold = in.text();
+        c.Lives = in.text();
+        c.PicLeft = in.real();
+        c.PicTop = in.real();
+        c.PicturePath = in.text();
+        c.FrameWidth = in.int16();
+        c.StartArea = in.text();
+        c.Strength = in.text();
+        c.FrameBorder = in.flag();
+        c.ShowPicture = in.flag();
+        c.BackKind = in.int16();
+        c.BackPicturePath = in.text();
+        c.PiecePicturePath = in.text();
+        c.PieceLeft = in.real();
+        c.PieceTop = in.real();
+        set.Characters.push_back(std::move(c));
+    }
+}
+
+void readTail(LineSource& in, CardSet& set, int v)
+{
+    set.DefaultCardBackKind = in.int16();
+    set.DefaultTypeLeft = in.text();
+    set.DefaultTypeRight = v >= 2 ? in.text() : set.DefaultTypeLeft;
+    set.DefaultSubTypeLeft = v >= 7 ? in.text() : QString();
+    set.DefaultSubTypeRight = v >= 7 ? in.text() : QString();
+    set.DefaultTypeNumber = v >= 2 ? in.int16() : Int16(2);
+    set.DefaultBackground = in.text();
+}
+
+void failed(const fileio::FileError& e)
+{
+    platform::messageBox(fileio::errorMessage(QStringLiteral("Error while opening the Vornhald Card Set."), e),
+                         Icon::Critical, Buttons::Ok, QStringLiteral("Error"));
+}
+
+void failed(const ReadFailure& f)
+{
+    failed(fileio::FileError{f.number, QString::fromLatin1(f.description)});
+}
+
+} // namespace
+
+Int16 FindCardType(const CardSet& set, const QString& Text1, const QString& Text2)
+{
+    const QString s = Text1.trimmed() + u' ' + Text2.trimmed();
+    for (int i = 1; i <= set.NumCardTypes; ++i) {
+        const CardType* t = typeRow(set, i);
+        if (!t)
+            break;
+        if (s.contains(t->TypeLeft) && s.contains(t->SubTypeLeft))
+            return static_cast<Int16>(i);
+    }
+    return 0;
+}
+
+bool readCardSetDocument(CardSet& set, const QByteArray& document)
+{
+    LineSource in(document);
+    CardSet work = set;
+    try {
+        if (in.line() != QByteArrayView("Orvane - Vornhald Brenlock")) {
+            platform::messageBox(QStringLiteral("This is not a correct card set file."), Icon::Critical, Buttons::Ok,
+                                 QStringLiteral("Open File Error"));
+            return false;
+        }
+        const QByteArrayView versionLine = in.line();
+        const qsizetype blank = versionLine.indexOf(' ');
+        const auto number = num::parseRealLatin1(versionLine.sliced(blank + 1));
+        if (!number)
+            throw kTypeMismatch;
+        const int v = LineSource::toInt16(*number);
+        if (v > kVersion) {
+            platform::messageBox(QStringLiteral("The set you are opening is from a newer version.\r\n"
+                                                "It can not be opened in this version."),
+                                 Icon::Information, Buttons::Ok, QStringLiteral("Version conflict"));
+            return false;
+        }
+        if (v < kVersion)
+            platform::messageBox(QStringLiteral("The set you are opening is of an older version.\r\n"
+                                                "It will now be converted to the new version."),
+                                 Icon::Information, Buttons::Ok, QStringLiteral("Converting"));
+        in.line();
+
+        readSettings(in, work.Settings, v);
+        readCardTypes(in, work, v);
+        readCardBackKinds(in, work, v);
+        if (v >= 10) {
+            readNewCardBacks(in, work);
+        } else {
+            work.NumNewCardBacks = 0;
+            work.NewCardBacks.assign(1, NewCardBack{});
+        }
+        readCards(in, work, v);
+        if (v >= 4) {
+            readLargeCards(in, work);
+        } else {
+            work.NumLargeCards = 0;
+            work.LargeCards.assign(1, LargeCard{});
+        }
+        if (v >= 6) {
+            readCharacters(in, work);
+        } else {
+            work.NumCharacters = 0;
+            work.Characters.assign(1, CharacterCard{});
+        }
+        readTail(in, work, v);
+
+        // A set keeps at least one ordinary card.
+        if (work.NumCards == 0) {
+            work.NumCards = 1;
+            work.Cards.resize(2);
+            InitCard(work, 1);
+        }
+
+        if (in.line() != QByteArrayView("-- END --"))
+            platform::messageBox(QStringLiteral("No final match!"), Icon::Question, Buttons::Ok,
+                                 QStringLiteral("Error"));
+    } catch (const ReadFailure& f) {
+        failed(f);
+        return false;
+    }
+
+    platform::messageBox(QStringLiteral("The card set is loaded."), Icon::Information, Buttons::Ok,
+                         QStringLiteral("Open file"));
+    work.CurrentCard = 1;
+    set = std::move(work);
+    return true;
+}
+
+bool ReadCardSet(CardSet& set, const QString& FileName)
+{
+    QByteArray document;
+    if (const auto error = fileio::loadWhole(FileName, document)) {
+        failed(*error);
+        return false;
+    }
+    return readCardSetDocument(set, document);
+}
+
+} // namespace vh

@@ -1,0 +1,70 @@
+#include "Windows1252.h"
+
+namespace vh::cp1252 {
+namespace {
+
+// 0x80..0x9F. The five bytes the code page leaves undefined map to the C1
+// controls of the same value, as Windows does, so they survive a round trip.
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+int byteFor(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] == c)
+            return 0x80 + i;
+    return -1;
+}
+
+} // namespace
+
+void appendEncoded(QByteArray& out, QStringView text, bool* lossy)
+{
+    const qsizetype n = text.size();
+    const char16_t* s = text.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        if (c < 0x80) {
+            out.append(static_cast<char>(c));
+            continue;
+        }
+        const int b = byteFor(c);
+        if (b >= 0) {
+            out.append(static_cast<char>(b));
+            continue;
+        }
+        // One "?" for a whole surrogate pair: it is one character.
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
+            ++i;
+        out.append('?');
+        if (lossy)
+            *lossy = true;
+    }
+}
+
+QByteArray encode(QStringView text, bool* lossy)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    appendEncoded(out, text, lossy);
+    return out;
+}
+
+QString decode(QByteArrayView bytes)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        d[i] = (b >= 0x80 && b < 0xA0) ? kHigh[b - 0x80] : b;
+    }
+    return out;
+}
+
+} // namespace vh::cp1252

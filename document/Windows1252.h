@@ -1,0 +1,15 @@
+#pragma once
+// Windows-1252, the 8-bit code page of the set's files.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace vh::cp1252 {
+
+// Characters the code page cannot hold become "?" and set *lossy (when given).
+QByteArray encode(QStringView text, bool* lossy = nullptr);
+void appendEncoded(QByteArray& out, QStringView text, bool* lossy = nullptr);
+QString decode(QByteArrayView bytes);
+
+} // namespace vh::cp1252
