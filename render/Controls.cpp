@@ -1,0 +1,498 @@
+#include "render/Controls.h"
+
+#include "render/WordWrap.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <vector>
+
+namespace vh::render {
+namespace {
+
+int borderOf(const QWidget* w)
+{
+    const auto* box = qobject_cast<const PictureBox*>(w);
+    return box ? box->borderPx() : 0;
+}
+
+QStringList linesOf(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return t.split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Control
+
+Control::Control(QWidget* parent) : QWidget(parent) {}
+
+double Control::containerScale() const
+{
+    const auto* box = qobject_cast<const PictureBox*>(parentWidget());
+    return box && box->scaleMode() == ScaleMode::Twips ? kTwipsPerPixel : 1.0;
+}
+
+double Control::Left() const { return l_ * containerScale(); }
+double Control::Top() const { return t_ * containerScale(); }
+double Control::Width() const { return w_ * containerScale(); }
+double Control::Height() const { return h_ * containerScale(); }
+
+void Control::setLeft(double v) { setGeometryPx(v / containerScale(), t_, w_, h_); }
+void Control::setTop(double v) { setGeometryPx(l_, v / containerScale(), w_, h_); }
+void Control::setWidth(double v) { setGeometryPx(l_, t_, v / containerScale(), h_); }
+void Control::setHeight(double v) { setGeometryPx(l_, t_, w_, v / containerScale()); }
+
+void Control::Move(double left, double top)
+{
+    const double s = containerScale();
+    setGeometryPx(left / s, top / s, w_, h_);
+}
+
+void Control::Move(double left, double top, double width, double height)
+{
+    const double s = containerScale();
+    setGeometryPx(left / s, top / s, width / s, height / s);
+}
+
+void Control::setGeometryPx(double left, double top, double width, double height)
+{
+    const bool resized = width != w_ || height != h_;
+    l_ = left;
+    t_ = top;
+    w_ = std::max(0.0, width);
+    h_ = std::max(0.0, height);
+    syncGeometry();
+    if (resized)
+        sizeChanged();
+}
+
+void Control::syncGeometry()
+{
+    const int off = borderOf(parentWidget());
+    setGeometry(toPixel(l_) + off, toPixel(t_) + off, std::max(0, toPixel(w_)), std::max(0, toPixel(h_)));
+}
+
+void Control::mousePressEvent(QMouseEvent* e)
+{
+    pressed_ = true;
+    const double s = ownScale();
+    const int b = borderOf(this);
+    emit MouseDown(e->button(), e->modifiers(), (e->position().x() - b) * s, (e->position().y() - b) * s);
+}
+
+void Control::mouseMoveEvent(QMouseEvent* e)
+{
+    const double s = ownScale();
+    const int b = borderOf(this);
+    emit MouseMove(e->buttons(), e->modifiers(), (e->position().x() - b) * s, (e->position().y() - b) * s);
+}
+
+void Control::mouseReleaseEvent(QMouseEvent* e)
+{
+    const double s = ownScale();
+    const int b = borderOf(this);
+    emit MouseUp(e->button(), e->modifiers(), (e->position().x() - b) * s, (e->position().y() - b) * s);
+    const bool inside = rect().contains(e->position().toPoint());
+    if (pressed_ && inside)
+        emit Click();
+    pressed_ = false;
+}
+
+void Control::mouseDoubleClickEvent(QMouseEvent*)
+{
+    emit DblClick();
+}
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(QWidget* parent, double left, double top, double width, double height,
+             const QString& caption, Align align, const FontSpec& font, Colour foreColor)
+    : Control(parent), caption_(caption), align_(align), font_(font), fore_(foreColor)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    setGeometryPx(left / containerScale(), top / containerScale(), width / containerScale(),
+                  height / containerScale());
+}
+
+void Label::setCaption(const QString& text)
+{
+    if (text == caption_)
+        return;
+    caption_ = text;
+    if (autoSize_)
+        fitToCaption();
+    update();
+}
+
+void Label::setAlignment(Align a)
+{
+    align_ = a;
+    update();
+}
+
+void Label::setTextFont(const FontSpec& f)
+{
+    font_ = f;
+    if (autoSize_)
+        fitToCaption();
+    update();
+}
+
+void Label::setFontName(const QString& name)
+{
+    FontSpec f = font_;
+    f.Name = name;
+    setTextFont(f);
+}
+
+void Label::setFontSize(double points)
+{
+    FontSpec f = font_;
+    f.Size = points;
+    setTextFont(f);
+}
+
+void Label::setFontBold(bool bold)
+{
+    FontSpec f = font_;
+    f.Bold = bold;
+    setTextFont(f);
+}
+
+void Label::setFontItalic(bool italic)
+{
+    FontSpec f = font_;
+    f.Italic = italic;
+    setTextFont(f);
+}
+
+void Label::setForeColor(Colour c)
+{
+    fore_ = c;
+    update();
+}
+
+void Label::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    if (on)
+        fitToCaption();
+}
+
+void Label::fitToCaption()
+{
+    const QFontMetrics fm(cardFont(font_));
+    const QStringList lines = linesOf(caption_);
+    int w = 0;
+    for (const QString& line : lines)
+        w = std::max(w, fm.horizontalAdvance(line));
+    setGeometryPx(leftPx(), topPx(), w, double(fm.height()) * lines.size());
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    if (caption_.isEmpty())
+        return;
+    QPainter p(this);
+    const QFont font = cardFont(font_);
+    const QFontMetrics fm(font);
+    p.setFont(font);
+    p.setPen(QColor(toQRgb(fore_)));
+    const double w = widthPx();
+    const auto lines = wordWrap(caption_, autoSize_ ? 1e9 : w,
+                                [&fm](const QString& s) { return double(fm.horizontalAdvance(s)); });
+    for (const WrappedLine& line : lines) {
+        const int tw = fm.horizontalAdvance(line.text);
+        int x = 0;
+        if (align_ == Align::Center)
+            x = toPixel(centredLeft(0, w, tw));
+        else if (align_ == Align::Right)
+            x = toPixel(w - tw);
+        p.drawText(x, line.line * fm.height() + fm.ascent(), line.text);
+    }
+}
+
+// ---------------------------------------------------------------- PictureBox
+
+PictureBox::PictureBox(QWidget* parent, double left, double top, double width, double height,
+                       bool border, Colour backColor, ScaleMode scale)
+    : Control(parent), border_(border), scale_(scale), back_(backColor)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+    const double s = containerScale();
+    setGeometryPx(left / s, top / s, width / s, height / s);
+    sizeChanged();
+}
+
+void PictureBox::setBorder(bool on)
+{
+    if (on == border_)
+        return;
+    border_ = on;
+    sizeChanged();
+    resyncChildren();
+    update();
+}
+
+void PictureBox::setScaleMode(ScaleMode m)
+{
+    scale_ = m;
+}
+
+double PictureBox::ScaleWidth() const { return image_.width() * ownScale(); }
+double PictureBox::ScaleHeight() const { return image_.height() * ownScale(); }
+
+void PictureBox::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    if (on && hasPicture())
+        setGeometryPx(leftPx(), topPx(), picture_.width() + 2 * borderPx(), picture_.height() + 2 * borderPx());
+}
+
+void PictureBox::setBackColor(Colour c)
+{
+    back_ = c;
+    recompose();
+}
+
+void PictureBox::setPicture(const QImage& picture)
+{
+    picture_ = picture;
+    if (autoSize_ && hasPicture())
+        setGeometryPx(leftPx(), topPx(), picture_.width() + 2 * borderPx(), picture_.height() + 2 * borderPx());
+    recompose();
+}
+
+void PictureBox::clearPicture()
+{
+    picture_ = QImage();
+    recompose();
+}
+
+void PictureBox::setPictureFromImage()
+{
+    picture_ = image_;
+}
+
+void PictureBox::Cls()
+{
+    recompose();
+    curX_ = curY_ = 0;
+}
+
+void PictureBox::recompose()
+{
+    if (!image_.isNull()) {
+        image_.fill(toQRgb(back_));
+        if (hasPicture()) {
+            QPainter p(&image_);
+            p.drawImage(0, 0, picture_);
+        }
+    }
+    update();
+}
+
+void PictureBox::sizeChanged()
+{
+    const int w = std::max(0, toPixel(widthPx()) - 2 * borderPx());
+    const int h = std::max(0, toPixel(heightPx()) - 2 * borderPx());
+    if (image_.width() == w && image_.height() == h)
+        return;
+    QImage old = image_;
+    image_ = QImage(w, h, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(1.0);
+    if (image_.isNull())
+        return;
+    image_.fill(toQRgb(back_));
+    QPainter p(&image_);
+    if (hasPicture())
+        p.drawImage(0, 0, picture_);
+    if (!old.isNull())
+        p.drawImage(0, 0, old);
+}
+
+void PictureBox::setFaceSizePx(int w, int h)
+{
+    setGeometryPx(leftPx(), topPx(), w + 2 * borderPx(), h + 2 * borderPx());
+}
+
+void PictureBox::resyncChildren()
+{
+    for (QObject* o : children()) {
+        if (auto* c = qobject_cast<Control*>(o))
+            c->syncGeometry();
+        else if (auto* l = qobject_cast<LineControl*>(o))
+            l->setGeometry(std::min(l->X1, l->X2) + borderPx(), std::min(l->Y1, l->Y2) + borderPx(),
+                           std::abs(l->X2 - l->X1) + 1, std::abs(l->Y2 - l->Y1) + 1);
+    }
+}
+
+const QFontMetrics& PictureBox::metrics() const
+{
+    if (!metrics_ || !(metricsFor_ == font_)) {
+        metrics_.emplace(cardFont(font_));
+        metricsFor_ = font_;
+    }
+    return *metrics_;
+}
+
+double PictureBox::TextWidth(const QString& text) const
+{
+    const QFontMetrics& fm = metrics();
+    int w = 0;
+    if (!text.contains(QLatin1Char('\n')))
+        w = fm.horizontalAdvance(text);
+    else
+        for (const QString& line : linesOf(text))
+            w = std::max(w, fm.horizontalAdvance(line));
+    return w * ownScale();
+}
+
+double PictureBox::TextHeight(const QString& text) const
+{
+    const qsizetype lines = text.contains(QLatin1Char('\n')) ? linesOf(text).size() : 1;
+    return double(metrics().height()) * double(lines) * ownScale();
+}
+
+void PictureBox::Print(const QString& text)
+{
+    const QFontMetrics& fm = metrics();
+    const double s = ownScale();
+    const QStringList lines = text.contains(QLatin1Char('\n')) ? linesOf(text) : QStringList{text};
+    if (!image_.isNull()) {
+        QPainter p(&image_);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, false);
+        p.setFont(cardFont(font_));
+        p.setPen(QColor(toQRgb(fore_)));
+        double y = curY_;
+        for (const QString& line : lines) {
+            if (!line.isEmpty())
+                p.drawText(toPixel(curX_ / s), toPixel(y / s) + fm.ascent(), line);
+            y += fm.height() * s;
+        }
+    }
+    curX_ = 0;
+    curY_ += double(fm.height()) * double(lines.size()) * s;
+    update();
+}
+
+void PictureBox::paintPictureAt(const QImage& picture, int x, int y)
+{
+    if (image_.isNull() || picture.isNull())
+        return;
+    QPainter p(&image_);
+    p.drawImage(x, y, picture);
+}
+
+void PictureBox::paintPictureStretched(const QImage& picture, int x, int y, int w, int h)
+{
+    if (image_.isNull() || picture.isNull() || w <= 0 || h <= 0)
+        return;
+    QPainter p(&image_);
+    p.drawImage(QRect(x, y, w, h), picture);
+}
+
+void PictureBox::drawBox(int x1, int y1, int x2, int y2, Colour c)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    for (int x = x1; x <= x2; ++x) {
+        PSet(x, y1, c);
+        PSet(x, y2, c);
+    }
+    for (int y = y1; y <= y2; ++y) {
+        PSet(x1, y, c);
+        PSet(x2, y, c);
+    }
+}
+
+void PictureBox::PSet(int x, int y, Colour c)
+{
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
+        return;
+    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = toQRgb(c);
+}
+
+std::optional<Colour> PictureBox::Point(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
+        return std::nullopt;
+    return fromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
+}
+
+void PictureBox::FloodFill(int x, int y, Colour surface)
+{
+    const int w = image_.width();
+    const int h = image_.height();
+    if (x < 0 || y < 0 || x >= w || y >= h)
+        return;
+    const QRgb from = toQRgb(surface) & 0xFFFFFF;
+    const QRgb to = toQRgb(fill_);
+    if ((to & 0xFFFFFF) == from)
+        return;
+    auto at = [this](int px, int py) -> QRgb& { return reinterpret_cast<QRgb*>(image_.scanLine(py))[px]; };
+    if ((at(x, y) & 0xFFFFFF) != from)
+        return;
+    std::vector<std::pair<int, int>> stack{{x, y}};
+    at(x, y) = to;
+    while (!stack.empty()) {
+        const auto [cx, cy] = stack.back();
+        stack.pop_back();
+        const std::pair<int, int> next[4] = {{cx + 1, cy}, {cx - 1, cy}, {cx, cy + 1}, {cx, cy - 1}};
+        for (const auto& [nx, ny] : next) {
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h)
+                continue;
+            QRgb& px = at(nx, ny);
+            if ((px & 0xFFFFFF) == from) {
+                px = to;
+                stack.push_back({nx, ny});
+            }
+        }
+    }
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const int b = borderPx();
+    if (b) {
+        p.setPen(Qt::black);
+        p.drawRect(0, 0, width() - 1, height() - 1);
+    }
+    p.drawImage(b, b, image_);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* e)
+{
+    emit KeyDown(e->key(), e->modifiers());
+}
+
+// ---------------------------------------------------------------- LineControl
+
+LineControl::LineControl(QWidget* parent, int x1, int y1, int x2, int y2)
+    : QWidget(parent), X1(x1), Y1(y1), X2(x2), Y2(y2)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    const int off = borderOf(parent);
+    setGeometry(std::min(x1, x2) + off, std::min(y1, y2) + off, std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1);
+}
+
+void LineControl::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(Qt::black);
+    const int ox = std::min(X1, X2);
+    const int oy = std::min(Y1, Y2);
+    p.drawLine(X1 - ox, Y1 - oy, X2 - ox, Y2 - oy);
+}
+
+} // namespace vh::render

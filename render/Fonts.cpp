@@ -1,0 +1,139 @@
+#include "render/Fonts.h"
+
+#include "render/Units.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHash>
+
+#include <vector>
+
+namespace vh::render {
+namespace {
+
+QFont makeFont(const QString& family, int pixels, bool bold, bool italic)
+{
+    QFont f(family);
+    f.setPixelSize(pixels < 1 ? 1 : pixels);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setKerning(false);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias
+                                            | QFont::NoFontMerging));
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+int widthOf(const QString& family, double points, bool bold, const QString& text)
+{
+    return QFontMetrics(makeFont(family, pointsToPixels(points), bold, false)).horizontalAdvance(text);
+}
+
+// A layout text and the room the card gives it.
+struct Fit {
+    double points;
+    bool bold;
+    const char* text;
+    int room;
+};
+
+// The layout texts set in Small Fonts that must stay inside their places.
+const Fit kSmallFontsFits[] = {
+    {6, false, "STRENGTH+9", 50},       // attribute plate, 52 pixels
+    {6, false, "STRENGTH 9", 50},
+    {6, true, "ALIGNMENT:", 65},        // lblAlignmentTitle
+    {6, true, "START:", 41},            // lblStartTitle
+    {6.75, true, "SPECIAL ABILITIES", 144},
+    {6.75, true, "CHARACTER NAME", 140},
+    {6.75, true, "FOLLOWERS", 71},
+    {5.25, false, "QDV 1.7", 40},       // watermark
+    {6.75, false, "-ENEMY", 56},        // type words
+};
+
+QString chooseByMeasure(const std::vector<QString>& candidates, const Fit* fits, int nFits)
+{
+    const QStringList installed = QFontDatabase::families();
+    QString narrowest;
+    int narrowestWidth = 0;
+    for (const QString& family : candidates) {
+        if (!installed.contains(family, Qt::CaseInsensitive))
+            continue;
+        bool allFit = true;
+        int total = 0;
+        for (int i = 0; i < nFits; ++i) {
+            const int w = widthOf(family, fits[i].points, fits[i].bold, QString::fromLatin1(fits[i].text));
+            total += w;
+            if (w > fits[i].room)
+                allFit = false;
+        }
+        if (allFit)
+            return family;
+        if (narrowest.isEmpty() || total < narrowestWidth) {
+            narrowest = family;
+            narrowestWidth = total;
+        }
+    }
+    return narrowest;
+}
+
+QString firstInstalled(const std::vector<QString>& candidates)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : candidates)
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    return QString();
+}
+
+struct Substitutes {
+    QString smallFonts, sansSerif, arial, times;
+    Substitutes()
+    {
+        smallFonts = chooseByMeasure({QStringLiteral("Liberation Sans Narrow"),
+                                      QStringLiteral("DejaVu Sans Condensed"),
+                                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
+                                     kSmallFontsFits, int(std::size(kSmallFontsFits)));
+        sansSerif = firstInstalled({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        arial = sansSerif;
+        times = firstInstalled({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    }
+};
+
+const Substitutes& substitutes()
+{
+    static const Substitutes s;
+    return s;
+}
+
+} // namespace
+
+QString substituteFamily(const QString& name)
+{
+    const QString n = name.trimmed();
+    QString sub;
+    if (n.compare(QLatin1String("Small Fonts"), Qt::CaseInsensitive) == 0)
+        sub = substitutes().smallFonts;
+    else if (n.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+        sub = substitutes().sansSerif;
+    else if (n.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
+        sub = substitutes().arial;
+    else if (n.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0)
+        sub = substitutes().times;
+    return sub.isEmpty() ? name : sub;
+}
+
+QFont cardFont(const FontSpec& spec)
+{
+    static QHash<QString, QFont> cache;
+    const QString key = spec.Name + QLatin1Char('\x1f') + QString::number(spec.Size, 'g', 17)
+                        + QLatin1Char(spec.Bold ? 'b' : '-') + QLatin1Char(spec.Italic ? 'i' : '-');
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    if (cache.size() > 512)
+        cache.clear();
+    return *cache.insert(key, makeFont(substituteFamily(spec.Name), pointsToPixels(spec.Size),
+                                       spec.Bold, spec.Italic));
+}
+
+} // namespace vh::render

@@ -1,0 +1,34 @@
+#pragma once
+// Fonts of the previews and surfaces. Documents keep the face names the
+// user chose ("Small Fonts", "Arial", ...); only here are they mapped to an
+// installed family. Card text is never antialiased, so every text pixel is
+// exactly the text colour.
+
+#include "document/Records.h"
+
+#include <QFont>
+#include <QString>
+
+namespace vh::render {
+
+// A font as the controls and surfaces carry it: a FontRecord without colour.
+struct FontSpec {
+    QString Name;
+    double Size = 0;   // points
+    bool Bold = false;
+    bool Italic = false;
+    bool operator==(const FontSpec&) const = default;
+};
+
+inline FontSpec specOf(const FontRecord& f) { return {f.Name, f.Size, f.Bold, f.Italic}; }
+
+// The installed family drawn for a face name. The classic Windows faces get a
+// substitute chosen by measurement, so the layout texts fit where the card
+// layout expects them; other names are passed through.
+QString substituteFamily(const QString& name);
+
+// The Qt font for a spec: substituted family, size in whole pixels at 96 dpi
+// (halves to even), no antialiasing, no kerning. Cached; cheap to call.
+QFont cardFont(const FontSpec& spec);
+
+} // namespace vh::render
