@@ -1,0 +1,379 @@
+#include "output/Commands.h"
+
+#include "document/Paths.h"
+#include "output/BmpWriter.h"
+#include "output/FileWriting.h"
+#include "output/OutputError.h"
+#include "output/PictureWriters.h"
+#include "output/SheetSeam.h"
+#include "platform/Dialogs.h"
+#include "render/PictureStore.h"
+
+#include <QFileInfo>
+
+namespace vh::output {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kCrLf2 = QStringLiteral("\r\n\r\n");
+constexpr int kListedFailures = 10;
+
+enum class Kind { Card, Large, Character, NewBack };
+
+struct KindText {
+    QString dialogTitle;
+    QString confirmText;
+    QString confirmTitle;
+};
+
+KindText textOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Card:
+        return {QStringLiteral("Save Card"), QStringLiteral("The card is saved to the filename:"),
+                QStringLiteral("Save card")};
+    case Kind::Large:
+        return {QStringLiteral("Save Large Card"), QStringLiteral("The large card is saved to the filename:"),
+                QStringLiteral("Save large card")};
+    case Kind::Character:
+        return {QStringLiteral("Save Character Card"),
+                QStringLiteral("The character card is saved to the filename:"),
+                QStringLiteral("Save character card")};
+    case Kind::NewBack:
+        return {QStringLiteral("Save New Card Back"), QStringLiteral("The card is saved to the filename:"),
+                QStringLiteral("Save card")};
+    }
+    return {};
+}
+
+// The count of a kind, and the title and stored file name of one record.
+struct RecordRef {
+    int count = 0;
+    QString title;
+    QString* fileName = nullptr;
+};
+
+RecordRef recordOf(CardSet& set, Kind kind, int index)
+{
+    auto pick = [&](auto& list, int count, auto titleOf) {
+        RecordRef r;
+        r.count = count;
+        if (index >= 1 && index <= count && size_t(index) < list.size()) {
+            r.title = titleOf(list[size_t(index)]);
+            r.fileName = &list[size_t(index)].FileName;
+        }
+        return r;
+    };
+    switch (kind) {
+    case Kind::Card:
+        return pick(set.Cards, set.NumCards, [](const Card& c) { return c.Title; });
+    case Kind::Large:
+        return pick(set.LargeCards, set.NumLargeCards, [](const LargeCard& c) { return c.Title; });
+    case Kind::Character:
+        return pick(set.Characters, set.NumCharacters, [](const CharacterCard& c) { return c.Name; });
+    case Kind::NewBack:
+        return pick(set.NewCardBacks, set.NumNewCardBacks, [](const NewCardBack& c) { return c.Name; });
+    }
+    return {};
+}
+
+struct Outcome {
+    bool written = false;
+    QStringList failed;   // the paths that could not be written
+};
+
+Outcome saveRecord(EditorHooks& hooks, Kind kind, int index, bool askFileName, bool showMessage, bool toSheet,
+                   int sheetNo)
+{
+    const KindText text = textOf(kind);
+    RecordRef rec = recordOf(hooks.cardSet(), kind, index);
+    if (!rec.fileName)
+        return {};   // no such record: nothing to write
+    const SetSettings& settings = hooks.cardSet().Settings;
+    const QString ext = PictureExtension(settings.SaveFormat);
+    if (!CheckSaveFormat(settings, text.dialogTitle))
+        return {};
+
+    QString folder;
+    QString base;
+    QString picked;
+    const bool useDialog = askFileName || (rec.fileName->isEmpty() && showMessage);
+    if (useDialog) {
+        platform::FileRequest request;
+        request.save = true;
+        request.title = text.dialogTitle;
+        request.fileName = SafeFileName(rec.title + QLatin1Char('.') + ext);
+        request.filter = QStringLiteral("All files(*.*)|*.*|Picture (*.") + ext + QStringLiteral(")|*.") + ext;
+        request.defaultExt = ext;
+        request.filterIndex = 2;
+        request.pathMustExist = true;
+        request.overwritePrompt = true;
+        const std::optional<platform::FileResult> chosen = hooks.chooseSaveFile(request);
+        if (!chosen || chosen->path.isEmpty())
+            return {};
+        picked = chosen->path;
+        base = BaseNameFromPicked(picked);
+        folder = paths::folderPart(picked);
+        if (folder.isEmpty())
+            folder = OutputFolder(settings);
+    } else {
+        folder = OutputFolder(settings);
+        if (rec.fileName->isEmpty())
+            *rec.fileName = rec.title;
+        base = *rec.fileName;
+    }
+
+    QStringList words;
+    switch (kind) {
+    case Kind::Card:
+    case Kind::NewBack:
+        words = {QString()};
+        break;
+    case Kind::Large:
+        words = {QStringLiteral("Large ")};
+        break;
+    case Kind::Character:
+        words = {QStringLiteral("Character "), QStringLiteral("Character Piece ")};
+        break;
+    }
+    QStringList paths;
+    for (const QString& w : words)
+        paths << folder + PictureFileName(w, settings, index, rec.count, base, ext);
+
+    if (toSheet && kind != Kind::NewBack) {
+        if (useDialog)
+            *rec.fileName = base;
+        const SheetKind sheet = kind == Kind::Card    ? SheetKind::Card
+                                : kind == Kind::Large ? SheetKind::LargeCard
+                                                      : SheetKind::CharacterCard;
+        PlaceOnSheet(hooks, sheet, folder, Int16(sheetNo), ext);
+        return {true, {}};
+    }
+
+    // The dialog asked about the name picked; ask again about the file that
+    // is really written when that is another one.
+    QStringList actual;
+    for (const QString& p : paths)
+        actual << FixFileName(settings, p);
+    if (useDialog) {
+        for (const QString& a : actual) {
+            if (a == picked || !QFileInfo::exists(a))
+                continue;
+            const platform::Answer answer = platform::messageBox(
+                QFileInfo(a).fileName() + QStringLiteral(" already exists.") + kCrLf
+                    + QStringLiteral("Do you want to replace it?"),
+                platform::Icon::Exclamation, platform::Buttons::YesNo, text.dialogTitle, 2);
+            if (answer != platform::Answer::Yes)
+                return {};
+        }
+        *rec.fileName = base;
+    }
+
+    Outcome out;
+    switch (kind) {
+    case Kind::Card:
+        out.written = SaveCardPicture(hooks, paths[0]);
+        break;
+    case Kind::Large:
+        out.written = SaveLargeCardPicture(hooks, paths[0]);
+        break;
+    case Kind::Character: {
+        const bool card = SaveCharacterCardPicture(hooks, paths[0]);
+        const bool piece = SavePlayingPiecePicture(hooks, paths[1]);
+        if (!card)
+            out.failed << actual[0];
+        if (!piece)
+            out.failed << actual[1];
+        out.written = card && piece;
+        break;
+    }
+    case Kind::NewBack:
+        if (hooks.ShowNewCardBack(index)) {
+            hooks.DrawNewCardBack(index);
+            out.written = SaveNewCardBackPicture(hooks, paths[0]);
+        }
+        break;
+    }
+    if (!out.written && out.failed.isEmpty())
+        out.failed << actual[0];
+
+    if (showMessage && out.written)
+        platform::messageBox(text.confirmText + kCrLf2 + actual[0], platform::Icon::Information,
+                             platform::Buttons::Ok, text.confirmTitle);
+    return out;
+}
+
+Int16& currentOf(CardSet& set, Kind kind)
+{
+    switch (kind) {
+    case Kind::Large: return set.CurrentLargeCard;
+    case Kind::Character: return set.CurrentCharacter;
+    case Kind::NewBack: return set.CurrentNewCardBack;
+    case Kind::Card: break;
+    }
+    return set.CurrentCard;
+}
+
+bool show(EditorHooks& hooks, Kind kind, int index)
+{
+    switch (kind) {
+    case Kind::Card: return hooks.ShowCard(index);
+    case Kind::Large: return hooks.ShowLargeCard(index);
+    case Kind::Character: return hooks.ShowCharacter(index);
+    case Kind::NewBack: return hooks.ShowNewCardBack(index);
+    }
+    return false;
+}
+
+struct Busy {
+    explicit Busy(EditorHooks& h) : hooks(h) { hooks.setBusy(true); }
+    ~Busy() { hooks.setBusy(false); }
+    EditorHooks& hooks;
+};
+
+void createAll(EditorHooks& hooks, Kind kind, const QString& one, const QString& many, const QString& title)
+{
+    const int n = recordOf(hooks.cardSet(), kind, 0).count;
+    if (n < 1)
+        return;   // no record of this kind: nothing to write
+    if (!CheckSaveFormat(hooks.cardSet().Settings, title))
+        return;
+
+    int created = 0;
+    QStringList failed;
+    {
+        Busy busy(hooks);
+        const Int16 remembered = currentOf(hooks.cardSet(), kind);
+        for (int i = 1; i <= n; ++i) {
+            currentOf(hooks.cardSet(), kind) = Int16(i);
+            const bool drawn = show(hooks, kind, i);
+            if (kind != Kind::Card)
+                hooks.repaintNow();
+            if (!drawn) {
+                // Never write the previous record's picture under this one's name.
+                failed << recordOf(hooks.cardSet(), kind, i).title;
+                continue;
+            }
+            const Outcome o = saveRecord(hooks, kind, i, false, false, false, 0);
+            if (o.written)
+                ++created;
+            failed << o.failed;
+        }
+        currentOf(hooks.cardSet(), kind) = remembered;
+        show(hooks, kind, remembered);
+    }
+
+    QString message = QString::number(created) + (created == 1 ? one : many);
+    if (!failed.isEmpty()) {
+        message += kCrLf2 + QStringLiteral("Not written:");
+        for (qsizetype k = 0; k < failed.size() && k < kListedFailures; ++k)
+            message += kCrLf + failed[k];
+        if (failed.size() > kListedFailures)
+            message += kCrLf + QStringLiteral("... and %1 more.").arg(failed.size() - kListedFailures);
+    }
+    platform::messageBox(message, failed.isEmpty() ? platform::Icon::Information : platform::Icon::Critical,
+                         platform::Buttons::Ok, title);
+}
+
+} // namespace
+
+bool SaveCard(EditorHooks& hooks, int index, bool askFileName, bool showMessage, bool toSheet, int sheetNo)
+{
+    return saveRecord(hooks, Kind::Card, index, askFileName, showMessage, toSheet, sheetNo).written;
+}
+
+bool SaveLargeCard(EditorHooks& hooks, int index, bool askFileName, bool showMessage, bool toSheet, int sheetNo)
+{
+    return saveRecord(hooks, Kind::Large, index, askFileName, showMessage, toSheet, sheetNo).written;
+}
+
+bool SaveCharacterCard(EditorHooks& hooks, int index, bool askFileName, bool showMessage, bool toSheet,
+                       int sheetNo)
+{
+    return saveRecord(hooks, Kind::Character, index, askFileName, showMessage, toSheet, sheetNo).written;
+}
+
+bool SaveNewCardBack(EditorHooks& hooks, int index, bool askFileName, bool showMessage)
+{
+    return saveRecord(hooks, Kind::NewBack, index, askFileName, showMessage, false, 0).written;
+}
+
+void CreateAllCards(EditorHooks& hooks)
+{
+    createAll(hooks, Kind::Card, QStringLiteral(" card is created."), QStringLiteral(" cards are created."),
+              QStringLiteral("Create cards"));
+}
+
+void CreateAllLargeCards(EditorHooks& hooks)
+{
+    createAll(hooks, Kind::Large, QStringLiteral(" large card is created."),
+              QStringLiteral(" large cards are created."), QStringLiteral("Create large cards"));
+}
+
+void CreateAllCharacterCards(EditorHooks& hooks)
+{
+    createAll(hooks, Kind::Character, QStringLiteral(" character card is created."),
+              QStringLiteral(" characters cards are created."), QStringLiteral("Create large cards"));
+}
+
+void CreateOneCard(EditorHooks& hooks)
+{
+    Kind kind = Kind::Card;
+    switch (hooks.selectedTab()) {
+    case Tab::Card: kind = Kind::Card; break;
+    case Tab::LargeCard: kind = Kind::Large; break;
+    case Tab::Character: kind = Kind::Character; break;
+    case Tab::CardBack: kind = Kind::NewBack; break;
+    }
+    const int index = currentOf(hooks.cardSet(), kind);
+    if (!recordOf(hooks.cardSet(), kind, index).fileName)
+        return;   // the kind has no record
+    if (!show(hooks, kind, index))
+        return;   // the show procedure has said why
+    saveRecord(hooks, kind, index, true, true, false, 0);
+}
+
+void CreateAllOfTab(EditorHooks& hooks)
+{
+    switch (hooks.selectedTab()) {
+    case Tab::Card: CreateAllCards(hooks); break;
+    case Tab::LargeCard: CreateAllLargeCards(hooks); break;
+    case Tab::Character:
+    case Tab::CardBack: CreateAllCharacterCards(hooks); break;
+    }
+}
+
+void ExportCardBacks(EditorHooks& hooks)
+{
+    const QString folder = BrowseForFolder();
+    if (folder.isEmpty())
+        return;
+    const CardSet& set = hooks.cardSet();
+    QList<std::pair<QString, QImage>> files;
+    for (int k = 1; k <= 26; ++k) {
+        if (k > set.NumCardBackKinds || size_t(k) >= set.CardBackKinds.size())
+            break;
+        const CardBackKind& row = set.CardBackKinds[size_t(k)];
+        if (row.BuiltIn)
+            files.append({SafeFileName(row.Name + QStringLiteral(".bmp")), render::store::imgCB(k - 1)});
+    }
+    for (int n = 0; n < 3; ++n)
+        files.append({QStringLiteral("character back %1.bmp").arg(n), render::store::imgChB(n)});
+
+    for (const auto& [name, picture] : files) {
+        const QString path = folder + name;
+        try {
+            SaveBMP(picture, path);
+        } catch (const OutputError& e) {
+            platform::messageBox(QStringLiteral("Something went wrong.") + kCrLf2 + path + kCrLf2
+                                     + QString::number(e.number) + QStringLiteral(", ") + e.description,
+                                 platform::Icon::Critical, platform::Buttons::Ok, QStringLiteral("Export"));
+            return;
+        }
+    }
+    platform::messageBox(QStringLiteral("All card backs are exported."), platform::Icon::Information,
+                         platform::Buttons::Ok, QStringLiteral("Export"));
+}
+
+} // namespace vh::output

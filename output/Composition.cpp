@@ -1,0 +1,84 @@
+#include "output/Composition.h"
+
+#include <QPainter>
+
+namespace vh::output {
+
+namespace {
+
+// One-pixel outline through both corners; pixels outside the picture are dropped.
+void outline(QImage& img, int x1, int y1, int x2, int y2)
+{
+    const QRgb black = qRgb(0, 0, 0);
+    auto set = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < img.width() && y < img.height())
+            reinterpret_cast<QRgb*>(img.scanLine(y))[x] = black;
+    };
+    for (int x = x1; x <= x2; ++x) {
+        set(x, y1);
+        set(x, y2);
+    }
+    for (int y = y1; y <= y2; ++y) {
+        set(x1, y);
+        set(x2, y);
+    }
+}
+
+} // namespace
+
+QImage ComposeCardPicture(PictureKind kind, const QImage& face, const QImage& back, bool noBack)
+{
+    if (face.isNull())
+        return {};
+    const int W = face.width() + 2;   // outer size of the face surface
+    const int H = face.height() + 2;
+
+    bool withBack = false;
+    bool faceTwice = false;
+    switch (kind) {
+    case PictureKind::Card:
+    case PictureKind::LargeCard:
+    case PictureKind::CharacterCard:
+        withBack = !noBack;
+        break;
+    case PictureKind::PlayingPiece:
+        faceTwice = true;
+        break;
+    case PictureKind::NewCardBack:
+        break;
+    }
+
+    QImage done(withBack || faceTwice ? 2 * W : W, H, QImage::Format_RGB32);
+    if (done.isNull())
+        return {};
+    done.fill(Qt::white);
+    {
+        QPainter p(&done);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (withBack && !back.isNull())
+            p.drawImage(W + 1, 1, back);
+        p.drawImage(1, 1, face);
+        if (faceTwice)
+            p.drawImage(W + 1, 1, face);
+    }
+
+    // The outlines are fixed to the preview sizes.
+    switch (kind) {
+    case PictureKind::Card:
+    case PictureKind::PlayingPiece:
+        outline(done, 0, 0, 151, 255);
+        outline(done, 152, 0, 303, 255);
+        break;
+    case PictureKind::LargeCard:
+    case PictureKind::CharacterCard:
+        outline(done, 0, 0, 303, 255);
+        outline(done, 304, 0, 607, 255);
+        break;
+    case PictureKind::NewCardBack:
+        outline(done, 0, 0, 151, 255);
+        break;
+    }
+    return done;
+}
+
+} // namespace vh::output

@@ -1,0 +1,17 @@
+#pragma once
+// The composed card picture: the face at (1, 1), for the kinds that have
+// one the back (or the playing piece again) beside it, and black outlines.
+
+#include <QImage>
+
+namespace vh::output {
+
+enum class PictureKind { Card, LargeCard, CharacterCard, PlayingPiece, NewCardBack };
+
+// `face` is the drawn image of the face surface (its drawing area, the
+// outer size less the one-pixel border); `back` the picture of the back box
+// (ignored by the playing piece and the user-made back). White where
+// nothing is painted; a null face gives a null picture.
+QImage ComposeCardPicture(PictureKind kind, const QImage& face, const QImage& back, bool noBack);
+
+} // namespace vh::output

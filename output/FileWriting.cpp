@@ -1,0 +1,182 @@
+#include "output/FileWriting.h"
+
+#include "document/Paths.h"
+#include "output/OutputError.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vh::output {
+
+namespace {
+
+constexpr int kMaxNameBytes = 255;
+
+bool forbidden(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+        return true;
+    switch (u) {
+    case '/': case '\\': case '<': case '>': case ':': case '"': case '|': case '?': case '*':
+        return true;
+    default:
+        return false;
+    }
+}
+
+OutputError fileError(int err)
+{
+    switch (err) {
+    case EACCES: case EPERM: case EROFS:
+        return OutputError(70, QStringLiteral("Permission denied"));
+    case ENOENT: case ENOTDIR:
+        return OutputError(76, QStringLiteral("Path not found"));
+    case ENOSPC: case EDQUOT:
+        return OutputError(61, QStringLiteral("Disk full"));
+    case ENAMETOOLONG:
+        return OutputError(52, QStringLiteral("Bad file name or number"));
+    default:
+        return OutputError(75, QStringLiteral("Path/File access error"));
+    }
+}
+
+bool writeAll(int fd, const char* p, qsizetype n)
+{
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, size_t(n));
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += w;
+        n -= w;
+    }
+    return true;
+}
+
+} // namespace
+
+QString SafeFileName(const QString& name)
+{
+    QString s = name;
+    for (QChar& c : s)
+        if (forbidden(c))
+            c = QLatin1Char('_');
+    if (s.isEmpty() || s == QLatin1String(".") || s == QLatin1String(".."))
+        return QStringLiteral("_");
+    if (s.toUtf8().size() <= kMaxNameBytes)
+        return s;
+    // Too long: shorten the stem, keep a short extension.
+    const qsizetype dot = s.lastIndexOf(QLatin1Char('.'));
+    QString ext = (dot > 0 && s.size() - dot <= 16) ? s.mid(dot) : QString();
+    QString stem = s.left(s.size() - ext.size());
+    const qsizetype room = kMaxNameBytes - ext.toUtf8().size();
+    while (!stem.isEmpty() && stem.toUtf8().size() > room)
+        stem.chop(stem.back().isLowSurrogate() && stem.size() > 1 ? 2 : 1);
+    return stem + ext;
+}
+
+QString PictureFileName(const QString& kindWord, const SetSettings& settings, int index, int count,
+                        const QString& base, const QString& ext)
+{
+    QString b = base;
+    if (b.trimmed().isEmpty())
+        b = QStringLiteral("Untitled");
+    QString name = kindWord + settings.FilenamePrefix + QLatin1Char(' ');
+    if (settings.AddCardNumber) {
+        const int digits = int(QString::number(count).size());
+        name += (QStringLiteral("00000") + QString::number(index)).right(digits) + QLatin1Char(' ');
+    }
+    name += b + QLatin1Char('.') + ext;
+    // Only blanks are trimmed, as the names always were.
+    qsizetype from = 0, to = name.size();
+    while (from < to && name[from] == QLatin1Char(' '))
+        ++from;
+    while (to > from && name[to - 1] == QLatin1Char(' '))
+        --to;
+    return SafeFileName(name.mid(from, to - from));
+}
+
+QString BaseNameFromPicked(const QString& path)
+{
+    const QString name = paths::filePart(path);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 ? name.left(dot) : name;
+}
+
+QString OutputFolder(const SetSettings& settings)
+{
+    QString folder = settings.SaveTo.isEmpty() ? paths::defaultSaveTo() : settings.SaveTo;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString FixFileName(const SetSettings& settings, const QString& path)
+{
+    if (!settings.ReplaceSpaces)
+        return path;
+    const QString folder = paths::folderPart(path);
+    QString file = path.mid(folder.size());
+    file.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return folder + file;
+}
+
+void WriteFileReplacing(const QString& path, const QByteArray& data, bool keepTimes)
+{
+    const QByteArray target = QFile::encodeName(path);
+    struct stat old {};
+    const bool existed = ::stat(target.constData(), &old) == 0;
+    if (existed) {
+        if (S_ISDIR(old.st_mode))
+            throw OutputError(75, QStringLiteral("Path/File access error"));
+        // A file the user may not change stays as it is, as it would on a plain overwrite.
+        if (::access(target.constData(), W_OK) != 0)
+            throw fileError(errno);
+    }
+
+    const QString folder = paths::folderPart(path);
+    int fd = -1;
+    QByteArray temp;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = QFile::encodeName(folder) + ".vh-"
+               + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            throw fileError(errno);
+    }
+    if (fd < 0)
+        throw fileError(EEXIST);
+
+    auto fail = [&](int err) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(temp.constData());
+        throw fileError(err);
+    };
+    if (!writeAll(fd, data.constData(), data.size()))
+        fail(errno);
+    if (existed) {
+        // Best effort: ownership and times may not be ours to set.
+        (void)::fchmod(fd, old.st_mode & 07777);
+        if (keepTimes) {
+            const struct timespec times[2] = {old.st_atim, old.st_mtim};
+            (void)::futimens(fd, times);
+        }
+    }
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0)
+        fail(errno);
+    if (::rename(temp.constData(), target.constData()) != 0)
+        fail(errno);
+}
+
+} // namespace vh::output

@@ -1,0 +1,42 @@
+#pragma once
+// File names and whole-file writes of the picture writers.
+
+#include "document/Records.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace vh::output {
+
+// The one sanitiser for names made from outside text (titles, stored file
+// names, prefix, set name): path separators, control characters and the
+// characters Windows forbids become "_", "." and ".." are refused, and the
+// name is shortened to what a file system takes (the extension kept).
+QString SafeFileName(const QString& name);
+
+// The file name (no folder) of picture `index` of a kind with `count`
+// records: kind word, prefix, zero-padded number when the set asks for it,
+// base name and extension, outer blanks trimmed, through SafeFileName. An
+// empty base name becomes "Untitled".
+QString PictureFileName(const QString& kindWord, const SetSettings& settings, int index, int count,
+                        const QString& base, const QString& ext);
+
+// The base name of a name picked in the save dialog: the file part with
+// only its last extension taken off ("Dr. Who.jpg" gives "Dr. Who").
+QString BaseNameFromPicked(const QString& path);
+
+// The set's output folder with its trailing separator; the default output
+// folder when the set has none.
+QString OutputFolder(const SetSettings& settings);
+
+// The path a picture is actually written under: with ReplaceSpaces, blanks
+// of the file part (never of the folder) become "_".
+QString FixFileName(const SetSettings& settings, const QString& path);
+
+// Replaces or creates `path` only once `data` is completely on disk: a
+// temporary file in the same folder is renamed over it. A replaced file's
+// permissions carry over, and with keepTimes its access and modification
+// times too. A file we may not write is left alone. Throws OutputError.
+void WriteFileReplacing(const QString& path, const QByteArray& data, bool keepTimes = false);
+
+} // namespace vh::output
