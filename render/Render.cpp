@@ -20,9 +20,5 @@ void CenterBackTitle(CardPreviews&) {}
 QImage ColourBackTemplate(Colour, Colour, Colour) { return {}; }
 PictureStatus PrepareNewBackPicture(CardPreviews&, const NewCardBack&) { return PictureStatus::Empty; }
 void DrawNewCardBack(CardPreviews&, const CardSet&, Int16) {}
-void PlaceCardPicture(CardPreviews&, const CardSet&, Int16) {}
-void PlaceLargeCardPicture(CardPreviews&, const CardSet&, Int16) {}
-void PlaceCharacterPicture(CardPreviews&, const CardSet&, Int16) {}
-void PlacePlayingPiecePicture(CardPreviews&, const CardSet&, Int16) {}
 
 } // namespace vh::render
