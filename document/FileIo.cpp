@@ -37,8 +37,13 @@ std::optional<FileError> saveWhole(const QString& path, const QByteArray& data)
         file.commit();
         return FileError{57, QStringLiteral("Device I/O error")};
     }
-    if (!file.commit())
-        return FileError{57, QStringLiteral("Device I/O error")};
+    if (!file.commit()) {
+        // A late write failure (the data is flushed here) or the file could
+        // not be put in place under its name.
+        if (file.error() == QFileDevice::WriteError || file.error() == QFileDevice::ResourceError)
+            return FileError{57, QStringLiteral("Device I/O error")};
+        return FileError{75, QStringLiteral("Path/File access error")};
+    }
     return std::nullopt;
 }
 

@@ -1,0 +1,183 @@
+#include "DocumentFixtures.h"
+#include "support/ScriptedDialogs.h"
+
+#include "document/KbxReader.h"
+#include "document/KbxWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace vh;
+using platform::Icon;
+
+namespace {
+
+QList<QByteArray> linesOf(const QByteArray& doc)
+{
+    QList<QByteArray> lines = doc.split('\n');
+    EXPECT_TRUE(lines.last().isEmpty()) << "document does not end in a line end";
+    lines.removeLast();
+    for (QByteArray& l : lines) {
+        EXPECT_TRUE(l.endsWith('\r'));
+        l.chop(1);
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST(KbxWriter, NewSetMatchesTheFormatByteForByte)
+{
+    test::ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("new.kbx"));
+    const CardSet set = test::newSet();
+    ASSERT_TRUE(WriteCardSet(set, path));
+    EXPECT_EQ(test::fileBytes(path), test::fileBytes(test::dataFile("new-set.kbx")));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "The card set is saved.");
+    EXPECT_EQ(dialogs.messages()[0].caption, "Save file");
+    EXPECT_EQ(dialogs.messages()[0].icon, Icon::Information);
+}
+
+TEST(KbxWriter, EachValueStaysOnItsLine)
+{
+    CardSet set = test::newSet();
+    set.NumCardTypes = 17;
+    set.CardTypes.push_back(CardType{"A-", "b", "-A", "b", -1, false});
+    set.CardTypes.push_back(CardType{"C", "", "C", "", 3, false});
+    set.Settings.SetName = QStringLiteral("two\r\nlines");
+    Card& c = set.Cards[1];
+    c.Information = QStringLiteral("first\r\nsecond\nthird\rfourth|fifth");
+    c.Title = QStringLiteral("lone\nbreak\r\nhere");
+    const QList<QByteArray> lines = linesOf(cardSetDocument(set));
+
+    ASSERT_EQ(lines.size(), 116 + 12);
+    EXPECT_EQ(lines[3], "two lines");
+    EXPECT_EQ(lines[79], "2");
+    EXPECT_EQ((lines.mid(80, 12)),
+              (QList<QByteArray>{"A-", "b", "-A", "b", "-1", "False", "C", "", "C", "", "3", "False"}));
+    const int card = 95;   // first line of card 1
+    EXPECT_EQ(lines[card], "lone break here");
+    EXPECT_EQ(lines[card + 18], "first|second|third|fourth|fifth");
+}
+
+TEST(KbxWriter, CountsNeverRunPastTheLists)
+{
+    // Counts read from elsewhere may disagree with the lists; the document
+    // stays consistent with what is really there.
+    CardSet set = test::newSet();
+    set.NumCards = 5;
+    set.NumLargeCards = -2;
+    set.NumCardTypes = 40;
+    const QList<QByteArray> lines = linesOf(cardSetDocument(set));
+    EXPECT_EQ(lines.size(), 116);
+    EXPECT_EQ(lines[79], "0");
+    EXPECT_EQ(lines[82], "1");
+    EXPECT_EQ(lines[106], "0");
+}
+
+TEST(KbxWriter, RichSetSurvivesSaveAndOpen)
+{
+    test::ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("a.kbx"));
+    const QString second = dir.filePath(QStringLiteral("b.kbx"));
+    const CardSet rich = test::richSet();
+    ASSERT_TRUE(WriteCardSet(rich, first));
+
+    CardSet opened = test::newSet();
+    ASSERT_TRUE(ReadCardSet(opened, first));
+    CardSet expected = rich;
+    expected.CurrentCard = 1;
+    // The reader leaves these to the open command.
+    expected.CurrentLargeCard = opened.CurrentLargeCard;
+    expected.CurrentCharacter = opened.CurrentCharacter;
+    expected.CurrentNewCardBack = opened.CurrentNewCardBack;
+    EXPECT_EQ(opened.Settings, expected.Settings);
+    EXPECT_EQ(opened.Cards, expected.Cards);
+    EXPECT_EQ(opened.LargeCards, expected.LargeCards);
+    EXPECT_EQ(opened.Characters, expected.Characters);
+    EXPECT_EQ(opened.NewCardBacks, expected.NewCardBacks);
+    EXPECT_EQ(opened.CardTypes, expected.CardTypes);
+    EXPECT_EQ(opened.CardBackKinds, expected.CardBackKinds);
+    EXPECT_EQ(opened, expected);
+
+    ASSERT_TRUE(WriteCardSet(opened, second));
+    EXPECT_EQ(test::fileBytes(first), test::fileBytes(second));
+    EXPECT_TRUE(test::fileBytes(first).contains("N\xE4" "chte | \x93W\xF6lfe\x94 \x80"));
+}
+
+TEST(KbxWriter, PipeInAnEscapedTextComesBackAsALineBreak)
+{
+    // The format has no way to keep "|" in a text that may span lines.
+    test::ScriptedDialogs dialogs;
+    CardSet set = test::newSet();
+    set.Cards[1].Information = QStringLiteral("a|b");
+    CardSet opened = test::newSet();
+    ASSERT_TRUE(readCardSetDocument(opened, cardSetDocument(set)));
+    EXPECT_EQ(opened.Cards[1].Information, "a\r\nb");
+}
+
+TEST(KbxWriter, CharactersWithoutACodeTellTheUser)
+{
+    test::ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.kbx"));
+    CardSet set = test::newSet();
+    set.Cards[1].Title = QStringLiteral("Dragon 竜 \U0001F409!");
+    ASSERT_TRUE(WriteCardSet(set, path));
+    EXPECT_TRUE(test::fileBytes(path).contains("\r\nDragon ? ?!\r\n"));
+    const auto messages = dialogs.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, "The card set is saved.");
+    EXPECT_EQ(messages[1].icon, Icon::Exclamation);
+    EXPECT_EQ(messages[1].text, "Some characters cannot be stored in the file and were saved as \"?\".");
+}
+
+TEST(KbxWriter, FailedSaveKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QByteArray old = "old document\r\n";
+
+    struct Case { QString path; const char* error; std::function<void()> prepare, undo; };
+    const QString locked = dir.filePath(QStringLiteral("locked"));
+    QDir().mkpath(locked);
+    // The temporary file beside a name this long cannot be created.
+    const QString longName = dir.filePath(QString(250, u'n'));
+    std::vector<Case> cases = {
+        {longName, "75, Path/File access error", [] {}, [] {}},
+        {dir.filePath(QStringLiteral("missing/set.kbx")), "76, Path not found", [] {}, [] {}},
+    };
+    if (geteuid() != 0)   // root writes anywhere
+        cases.push_back({locked + QStringLiteral("/set.kbx"), "70, Permission denied",
+                         [&] { QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner); },
+                         [&] { QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }});
+
+    for (const Case& c : cases) {
+        const bool existed = !c.path.contains(QStringLiteral("missing"));
+        if (existed) {
+            ASSERT_TRUE(test::writeBytes(c.path, old)) << c.path.toStdString();
+        }
+        c.prepare();
+        test::ScriptedDialogs dialogs;
+        EXPECT_FALSE(WriteCardSet(test::newSet(), c.path));
+        c.undo();
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages()[0].text,
+                  QStringLiteral("The file is NOT saved due to an error.\r\n\r\n") + QString::fromLatin1(c.error));
+        EXPECT_EQ(dialogs.messages()[0].caption, "Error");
+        EXPECT_EQ(dialogs.messages()[0].icon, Icon::Critical);
+        if (existed) {
+            EXPECT_EQ(test::fileBytes(c.path), old);
+        } else {
+            EXPECT_FALSE(QFile::exists(c.path));
+        }
+        EXPECT_EQ(QDir(QFileInfo(c.path).absolutePath()).entryList(QDir::Files | QDir::Hidden).size(),
+                  existed ? qsizetype(1) : qsizetype(0))
+            << "a temporary file was left behind";
+    }
+}
