@@ -7,18 +7,10 @@ void SetACardFont(CardPreviews&, const FontRecord&) {}
 void SetACardPPFont(CardPreviews&, const FontRecord&) {}
 void DrawCard(CardPreviews&, const CardSet&, Int16) {}
 void DrawLargeCard(CardPreviews&, const CardSet&, Int16) {}
-void DrawCharacterCard(CardPreviews&, const CardSet&, Int16) {}
 void DrawCharAttribute(CardPreviews&, Int16, const QString&) {}
 void DrawArtistCredit(CardPreviews&, const CardSet&, const QString&) {}
 void PrepareArtistStrip(CardPreviews&, const CardSet&, Int16) {}
 void RotatePicture90(PictureBox&, PictureBox&, bool) {}
 void RotatePicture90Back(PictureBox&, PictureBox&, bool) {}
-void FillBackInner(CardPreviews&, Colour, Colour) {}
-void FillBackFrame(CardPreviews&, Colour, Colour) {}
-void FillBackOuter(CardPreviews&, Colour, Colour) {}
-void CenterBackTitle(CardPreviews&) {}
-QImage ColourBackTemplate(Colour, Colour, Colour) { return {}; }
-PictureStatus PrepareNewBackPicture(CardPreviews&, const NewCardBack&) { return PictureStatus::Empty; }
-void DrawNewCardBack(CardPreviews&, const CardSet&, Int16) {}
 
 } // namespace vh::render
