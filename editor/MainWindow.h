@@ -86,6 +86,10 @@ public:
     // Exit question of the toolbar and the close box; true when the window may close.
     bool askSaveBeforeExit();
     bool exitRequested() const { return exiting_; }
+    // Where the card sheets cut a card out of a picture of the whole window;
+    // set by every repaint.
+    int CaptureX = 0;
+    int CaptureY = 0;
 
     // ---- handlers
     void hsbCard_Change();
@@ -307,6 +311,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
@@ -320,7 +325,6 @@ private:
     void connectHandlers();
     void layOutInformation();
     void showDrawError(const QString& what, const QString& detail);
-    void setCaptionFromSetName();
     // Fills a file box from a path: file part, whole path as tool tip; an
     // empty path empties the box and keeps the tool tip.
     static void showPathIn(TextBox* box, const QString& path);

@@ -1,0 +1,327 @@
+#include "Controls.h"
+
+#include <QAbstractItemView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace vh::editor {
+
+QColor fromBgr(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+quint32 toBgr(const QColor& c)
+{
+    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+}
+
+// ---- TextBox
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        const bool saved = typing_;
+        typing_ = !fromCode_;
+        emit change();
+        typing_ = saved;
+    });
+}
+
+void TextBox::setText(const QString& t)
+{
+    if (t == QLineEdit::text())
+        return;
+    const bool saved = fromCode_;
+    fromCode_ = true;
+    QLineEdit::setText(t);
+    fromCode_ = saved;
+}
+
+void TextBox::selectAllText() { setSelection(0, int(QLineEdit::text().size())); }
+
+void TextBox::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    emit gotFocus();
+}
+
+// ---- MultiTextBox
+
+namespace {
+QString toLf(const QString& s)
+{
+    QString t = s;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+QString toCrLf(const QString& s)
+{
+    QString t = s;
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+} // namespace
+
+MultiTextBox::MultiTextBox(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        const QString shown = toPlainText();
+        const QString known = property("vhText").toString();
+        // Format-only changes and a text equal to the stored one are no change.
+        if (shown == toLf(known))
+            return;
+        setProperty("vhText", toCrLf(shown));
+        emit change();
+    });
+}
+
+QString MultiTextBox::text() const { return property("vhText").toString(); }
+
+void MultiTextBox::setText(const QString& crlf)
+{
+    if (crlf == text())
+        return;
+    if (toLf(crlf) == toPlainText()) {
+        // Same lines, other breaks: keep the caller's text exactly, as stored.
+        setProperty("vhText", crlf);
+        emit change();
+        return;
+    }
+    setProperty("vhText", crlf);
+    {
+        QSignalBlocker block(this);
+        setPlainText(toLf(crlf));
+    }
+    emit change();
+}
+
+void MultiTextBox::focusInEvent(QFocusEvent* e)
+{
+    QPlainTextEdit::focusInEvent(e);
+    emit gotFocus();
+}
+
+// ---- ComboBox
+
+ComboBox::ComboBox(bool editable, QWidget* parent) : QComboBox(parent)
+{
+    setEditable(editable);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(16);
+    if (editable) {
+        setCompleter(nullptr);
+        connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::userEdited);
+    }
+    connect(this, qOverload<int>(&QComboBox::activated), this, &ComboBox::userActivated);
+}
+
+void ComboBox::clearList()
+{
+    const QString keep = isEditable() ? currentText() : QString();
+    {
+        QSignalBlocker block(this);
+        clear();
+        if (isEditable())
+            setEditText(keep);
+    }
+    listIndex_ = -1;
+}
+
+void ComboBox::addListItem(const QString& t, int data) { insertListItem(count(), t, data); }
+
+void ComboBox::insertListItem(int index, const QString& t, int data)
+{
+    const QString keep = isEditable() ? currentText() : QString();
+    const int marked = listIndex_ >= index ? listIndex_ + 1 : listIndex_;
+    QSignalBlocker block(this);
+    insertItem(index, t, data);
+    // The toolkit selects the first item of an empty list by itself; undo that.
+    setCurrentIndex(marked);
+    if (isEditable())
+        setEditText(keep);
+    listIndex_ = marked;
+}
+
+bool ComboBox::setListIndex(int i)
+{
+    if (i < -1 || i >= count())
+        return false;
+    if (i == listIndex_)
+        return true;
+    {
+        QSignalBlocker block(this);
+        setCurrentIndex(i);
+    }
+    listIndex_ = i;
+    emit click();
+    return true;
+}
+
+QString ComboBox::text() const
+{
+    if (isEditable())
+        return currentText();
+    return listIndex_ >= 0 ? itemText(listIndex_) : QString();
+}
+
+void ComboBox::setText(const QString& t)
+{
+    if (!isEditable() || t == currentText())
+        return;
+    setTextSilently(t);
+    emit change();
+}
+
+void ComboBox::setTextSilently(const QString& t)
+{
+    if (!isEditable())
+        return;
+    QSignalBlocker block(this);
+    setEditText(t);
+    listIndex_ = -1;
+}
+
+void ComboBox::selectAllText()
+{
+    if (isEditable())
+        lineEdit()->setSelection(0, int(currentText().size()));
+}
+
+void ComboBox::focusInEvent(QFocusEvent* e)
+{
+    QComboBox::focusInEvent(e);
+    emit gotFocus();
+}
+
+void ComboBox::userActivated(int i)
+{
+    listIndex_ = i;
+    emit click();
+}
+
+void ComboBox::userEdited(const QString& t)
+{
+    // With the list open the box marks the first item that begins with the text.
+    listIndex_ = view()->isVisible() && !t.isEmpty()
+                     ? findText(t, Qt::MatchStartsWith)
+                     : -1;
+    emit change();
+}
+
+// ---- CheckBox
+
+CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)
+{
+    connect(this, &QCheckBox::clicked, this, [this] { emit click(); });
+}
+
+void CheckBox::setValue(int v)
+{
+    const bool on = v != 0;
+    if (on == isChecked())
+        return;
+    {
+        QSignalBlocker block(this);
+        setChecked(on);
+    }
+    emit click();
+}
+
+// ---- HScrollBar
+
+HScrollBar::HScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
+{
+    setTracking(false);
+    setRange(1, 1);
+    setSingleStep(1);
+    setPageStep(10);
+    connect(this, &QScrollBar::valueChanged, this, [this] {
+        if (!quiet_)
+            emit change();
+    });
+    connect(this, &QScrollBar::sliderMoved, this, [this] { emit scroll(); });
+}
+
+void HScrollBar::setValue(int v) { QScrollBar::setValue(v); }
+
+void HScrollBar::setMax(int m) { setMaximum(std::max(m, minimum())); }
+
+void HScrollBar::setMin(int m) { setMinimum(std::min(m, maximum())); }
+
+void HScrollBar::setValueSilently(int v)
+{
+    ++quiet_;
+    QScrollBar::setValue(v);
+    --quiet_;
+}
+
+// ---- UpDown
+
+UpDown::UpDown(QWidget* parent) : QWidget(parent)
+{
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    auto* up = new QToolButton(this);
+    auto* down = new QToolButton(this);
+    up->setArrowType(Qt::UpArrow);
+    down->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {up, down}) {
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        b->setIconSize(QSize(6, 6));
+        col->addWidget(b);
+    }
+    connect(up, &QToolButton::clicked, this, &UpDown::stepUp);
+    connect(down, &QToolButton::clicked, this, &UpDown::stepDown);
+}
+
+bool UpDown::setValue(int v)
+{
+    if (v < min_ || v > max_)
+        return false;
+    if (v == value_)
+        return true;
+    value_ = v;
+    emit change();
+    return true;
+}
+
+// ---- Swatch
+
+Swatch::Swatch(QWidget* parent) : QWidget(parent) {}
+
+void Swatch::setColour(quint32 bgr)
+{
+    colour_ = bgr;
+    update();
+}
+
+void Swatch::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), fromBgr(colour_));
+    p.setPen(Qt::black);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void Swatch::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit click();
+}
+
+QToolButton* pictureButton(QWidget* parent, const QImage& glyph, const QString& toolTip)
+{
+    auto* b = new QToolButton(parent);
+    b->setIcon(QIcon(QPixmap::fromImage(glyph)));
+    b->setIconSize(QSize(8, 8));
+    if (!toolTip.isEmpty())
+        b->setToolTip(toolTip);
+    return b;
+}
+
+} // namespace vh::editor
