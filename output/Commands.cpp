@@ -147,7 +147,12 @@ Outcome saveRecord(EditorHooks& hooks, Kind kind, int index, bool askFileName, b
         const SheetKind sheet = kind == Kind::Card    ? SheetKind::Card
                                 : kind == Kind::Large ? SheetKind::LargeCard
                                                       : SheetKind::CharacterCard;
-        PlaceOnSheet(hooks, sheet, folder, Int16(sheetNo), ext);
+        const QString sheetPath = folder + SheetFileName(settings, sheetState(), sheet, sheetNo, ext);
+        switch (sheet) {
+        case SheetKind::Card: AddCardToSheet(hooks, sheetPath); break;
+        case SheetKind::LargeCard: AddLargeCardToSheet(hooks, sheetPath); break;
+        case SheetKind::CharacterCard: AddCharacterCardToSheet(hooks, sheetPath); break;
+        }
         return {true, {}};
     }
 

@@ -86,9 +86,8 @@ QString SafeFileName(const QString& name)
 QString PictureFileName(const QString& kindWord, const SetSettings& settings, int index, int count,
                         const QString& base, const QString& ext)
 {
-    QString b = base;
-    if (b.trimmed().isEmpty())
-        b = QStringLiteral("Untitled");
+    // An empty title would leave a hidden ".jpg"; "." or ".." would make one.
+    QString b = base.trimmed().isEmpty() ? QStringLiteral("Untitled") : SafeFileName(base);
     QString name = kindWord + settings.FilenamePrefix + QLatin1Char(' ');
     if (settings.AddCardNumber) {
         const int digits = int(QString::number(count).size());
