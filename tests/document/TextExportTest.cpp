@@ -1,0 +1,175 @@
+#include "DocumentFixtures.h"
+#include "support/ScriptedDialogs.h"
+
+#include "document/TextExport.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace vh;
+using platform::Icon;
+
+namespace {
+
+QByteArray crlf(std::initializer_list<const char*> lines)
+{
+    QByteArray out;
+    for (const char* l : lines)
+        out += QByteArray(l) + "\r\n";
+    return out;
+}
+
+} // namespace
+
+TEST(TextExport, NewSetListsItsOneCard)
+{
+    const QByteArray expected = crlf({
+        "Created with Vornhald Card Set Creator",
+        "https://www.orvane.example/vornhald/",
+        " ",
+        "Set: New set",
+        " ",
+        "1 Cards",
+        " ",
+        "1. CARD 1",
+        "Type: ENEMY-Animal",
+        "Nr:   2",
+        "Text: ",
+        " ",
+    });
+    EXPECT_EQ(cardSetText(test::newSet()), expected);
+}
+
+TEST(TextExport, AllSectionsByteForByte)
+{
+    CardSet s = test::newSet();
+    s.Settings.SetName = QStringLiteral("Wölfe");
+    s.Cards.resize(3);
+    s.NumCards = 2;
+    InitCard(s, 2);
+    Card& c = s.Cards[2];
+    c.Title = QStringLiteral("Pack");
+    c.TypeLeft = QStringLiteral("EVENT-Law");
+    c.SubTypeLeft.clear();
+    c.TypeRight = QStringLiteral("ignored");
+    c.OneLine = true;
+    c.Number = QStringLiteral("1");
+    c.BoldText = QStringLiteral("CRAFT +1");
+    c.Information = QStringLiteral("first\r\nsecond");
+
+    s.LargeCards.resize(2);
+    s.NumLargeCards = 1;
+    InitLargeCard(s, 1);
+    s.LargeCards[1].Information = QStringLiteral("big");
+
+    s.Characters.resize(3);
+    s.NumCharacters = 2;
+    InitCharacter(s, 1);
+    InitCharacter(s, 2);
+    s.Characters[2].Name = QStringLiteral("Erin");
+    s.Characters[2].Lives = QStringLiteral("2");
+    s.Characters[2].Strength = QStringLiteral("--");
+    s.Characters[2].SpecialAbilities = QStringLiteral("Heals\r\ntwice");
+    // User-made backs, types and back kinds are not listed.
+    s.NewCardBacks.resize(2);
+    s.NumNewCardBacks = 1;
+    InitNewCardBack(s, 1);
+
+    const QByteArray expected = crlf({
+        "Created with Vornhald Card Set Creator",
+        "https://www.orvane.example/vornhald/",
+        " ",
+        "Set: W\xF6lfe",
+        " ",
+        "2 Cards",
+        " ",
+        "1. CARD 1",
+        "Type: ENEMY-Animal",
+        "Nr:   2",
+        "Text: ",
+        " ",
+        "2. Pack",
+        "Type: EVENT-Law",
+        "Nr:   1",
+        "Bold: CRAFT +1",
+        "Text: first",
+        "second",
+        " ",
+        " ",
+        "1 Large Cards",
+        " ",
+        "1. LARGE CARD 1",
+        "Text: big",
+        " ",
+        " ",
+        "2 Characters",
+        " ",
+        "1. CHARACTER 1",
+        "Strength:   3",
+        "Craft:      3",
+        "Gold:       ",
+        "Lives:      ",
+        "Alignment:  NEUTRAL",
+        "Start area: VILLAGE",
+        "Abilities:  ",
+        " ",
+        "2. Erin",
+        "Strength:   --",
+        "Craft:      3",
+        "Gold:       ",
+        "Lives:      2",
+        "Alignment:  NEUTRAL",
+        "Start area: VILLAGE",
+        "Abilities:  Heals",
+        "twice",
+        " ",
+    });
+
+    test::ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("set.txt"));
+    ASSERT_TRUE(test::writeBytes(path, QByteArray(5000, 'x')));   // replaced, not overwritten in place
+    ASSERT_TRUE(WriteCardSetText(s, path));
+    EXPECT_EQ(test::fileBytes(path), expected);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "The card set text is exported.");
+    EXPECT_EQ(dialogs.messages()[0].caption, "Save text");
+    EXPECT_EQ(dialogs.messages()[0].icon, Icon::Information);
+}
+
+TEST(TextExport, LineBreaksOfAnyKindEndLines)
+{
+    CardSet s = test::newSet();
+    s.Cards[1].Information = QStringLiteral("a\nb\rc");
+    s.Cards[1].Title = QStringLiteral("T\r\n2");
+    const QByteArray text = cardSetText(s);
+    EXPECT_TRUE(text.contains("\r\n1. T\r\n2\r\n")) << text.constData();
+    EXPECT_TRUE(text.contains("\r\nText: a\r\nb\r\nc\r\n")) << text.constData();
+    EXPECT_EQ(text.count('\r'), text.count('\n'));
+}
+
+TEST(TextExport, DashToEmpty)
+{
+    EXPECT_EQ(DashToEmpty(QStringLiteral("---")), "");
+    for (const char* kept : {"--", "----", " ---", "3", ""})
+        EXPECT_EQ(DashToEmpty(QString::fromLatin1(kept)), QString::fromLatin1(kept));
+}
+
+TEST(TextExport, FailedExportKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    test::ScriptedDialogs dialogs;
+    EXPECT_FALSE(WriteCardSetText(test::newSet(), dir.filePath(QStringLiteral("none/set.txt"))));
+    EXPECT_EQ(dialogs.lastMessage(), "The file is NOT saved due to an error.\r\n\r\n76, Path not found");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].caption, "Error");
+    EXPECT_EQ(dialogs.messages()[0].icon, Icon::Critical);
+
+    // A name the file system refuses: the old file stays as it was.
+    const QString longName = dir.filePath(QString(250, u't'));
+    ASSERT_TRUE(test::writeBytes(longName, "old\r\n"));
+    dialogs.clear();
+    EXPECT_FALSE(WriteCardSetText(test::newSet(), longName));
+    EXPECT_EQ(test::fileBytes(longName), "old\r\n");
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+}
