@@ -1,10 +1,708 @@
+// Placeable Windows metafiles, read by our own small player: the drawing
+// records pictures commonly use are drawn with QPainter, anything else is
+// skipped. Every read is bounds-checked; a damaged file ends the playing
+// where it breaks, and a file that is no placeable metafile is no picture.
+
+#include "render/Fonts.h"
 #include "render/PictureFile.h"
 
-namespace vh::render {
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QtEndian>
 
-std::optional<QImage> readPlaceableWmf(const QByteArray&)
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <vector>
+
+namespace vh::render {
+namespace {
+
+constexpr int kPlaceableHeaderBytes = 22;
+constexpr int kMetaHeaderBytes = 18;
+constexpr int kMaxSide = 4096;                 // pixels, either side of the picture
+constexpr qint64 kMaxDibPixels = 16LL << 20;   // embedded bitmaps
+constexpr int kMaxSavedStates = 64;
+constexpr double kMaxFontPixels = 1024;
+constexpr double kMaxPenPixels = 1024;
+
+// Record functions.
+enum : quint16 {
+    kEof = 0x0000,
+    kSaveDc = 0x001E,
+    kRestoreDc = 0x0127,
+    kSetBkColor = 0x0201,
+    kSetBkMode = 0x0102,
+    kSetPolyFillMode = 0x0106,
+    kSetTextAlign = 0x012E,
+    kSetTextColor = 0x0209,
+    kSetWindowOrg = 0x020B,
+    kSetWindowExt = 0x020C,
+    kOffsetWindowOrg = 0x020F,
+    kSelectObject = 0x012D,
+    kDeleteObject = 0x01F0,
+    kCreatePenIndirect = 0x02FA,
+    kCreateBrushIndirect = 0x02FC,
+    kCreateFontIndirect = 0x02FB,
+    kCreatePalette = 0x00F7,
+    kCreatePatternBrush = 0x01F9,
+    kDibCreatePatternBrush = 0x0142,
+    kCreateRegion = 0x06FF,
+    kMoveTo = 0x0214,
+    kLineTo = 0x0213,
+    kRectangle = 0x041B,
+    kRoundRect = 0x061C,
+    kEllipse = 0x0418,
+    kArc = 0x0817,
+    kPie = 0x081A,
+    kChord = 0x0830,
+    kPolygon = 0x0324,
+    kPolyline = 0x0325,
+    kPolyPolygon = 0x0538,
+    kTextOut = 0x0521,
+    kExtTextOut = 0x0A32,
+    kDibBitBlt = 0x0940,
+    kDibStretchBlt = 0x0B41,
+    kStretchDib = 0x0F43,
+};
+
+// Little-endian reads inside one record's parameters; out of range reads 0
+// and marks the reader bad, so a short record draws nothing.
+class Params {
+public:
+    Params(const uchar* data, qsizetype size) : d_(data), n_(size) {}
+    qsizetype size() const { return n_; }
+    bool ok() const { return ok_; }
+    qint16 s16(qsizetype at)
+    {
+        if (at < 0 || at + 2 > n_) {
+            ok_ = false;
+            return 0;
+        }
+        return qFromLittleEndian<qint16>(d_ + at);
+    }
+    quint16 u16(qsizetype at) { return quint16(s16(at)); }
+    quint32 u32(qsizetype at)
+    {
+        if (at < 0 || at + 4 > n_) {
+            ok_ = false;
+            return 0;
+        }
+        return qFromLittleEndian<quint32>(d_ + at);
+    }
+    QColor colour(qsizetype at)
+    {
+        const quint32 c = u32(at);
+        return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+    }
+    const uchar* bytes(qsizetype at, qsizetype count)
+    {
+        if (at < 0 || count < 0 || at + count > n_) {
+            ok_ = false;
+            return nullptr;
+        }
+        return d_ + at;
+    }
+
+private:
+    const uchar* d_;
+    qsizetype n_;
+    bool ok_ = true;
+};
+
+struct Object {
+    enum Kind { Empty, Pen, Brush, Font, Other } kind = Empty;
+    QPen pen;
+    QBrush brush;
+    double fontHeight = 0;  // logical units; negative means character height
+    int weight = 400;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    QString face;
+};
+
+struct DcState {
+    QPen pen{Qt::black, 0};
+    QBrush brush{Qt::white};
+    Object font;
+    QColor textColour{Qt::black};
+    QColor bkColour{Qt::white};
+    bool opaqueBk = true;
+    Qt::FillRule fillRule = Qt::OddEvenFill;
+    quint16 textAlign = 0;
+    QPointF position;  // logical
+    double orgX = 0, orgY = 0, extX = 1, extY = 1;
+};
+
+class Player {
+public:
+    Player(QImage& image, const QRect& bounds) : image_(image), painter_(&image)
+    {
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        dc_.orgX = bounds.left();
+        dc_.orgY = bounds.top();
+        dc_.extX = bounds.width();
+        dc_.extY = bounds.height();
+    }
+
+    void setObjectCount(int n) { objects_.assign(size_t(std::max(n, 0)), Object{}); }
+
+    // False once the end record is reached.
+    bool play(quint16 function, Params& p)
+    {
+        switch (function) {
+        case kEof:
+            return false;
+        case kSaveDc:
+            if (saved_.size() < kMaxSavedStates)
+                saved_.push_back(dc_);
+            break;
+        case kRestoreDc: {
+            const int n = p.s16(0);
+            // Negative: relative to the last saved state; positive: absolute.
+            qsizetype keep = n < 0 ? qsizetype(saved_.size()) + n : qsizetype(n) - 1;
+            if (p.ok() && keep >= 0 && keep < qsizetype(saved_.size())) {
+                dc_ = saved_[size_t(keep)];
+                saved_.resize(size_t(keep));
+            }
+            break;
+        }
+        case kSetBkColor:
+            if (const QColor c = p.colour(0); p.ok())
+                dc_.bkColour = c;
+            break;
+        case kSetBkMode:
+            if (const int m = p.u16(0); p.ok())
+                dc_.opaqueBk = m == 2;
+            break;
+        case kSetPolyFillMode:
+            if (const int m = p.u16(0); p.ok())
+                dc_.fillRule = m == 2 ? Qt::WindingFill : Qt::OddEvenFill;
+            break;
+        case kSetTextAlign:
+            if (const quint16 a = p.u16(0); p.ok())
+                dc_.textAlign = a;
+            break;
+        case kSetTextColor:
+            if (const QColor c = p.colour(0); p.ok())
+                dc_.textColour = c;
+            break;
+        case kSetWindowOrg:
+            if (const int y = p.s16(0), x = p.s16(2); p.ok()) {
+                dc_.orgX = x;
+                dc_.orgY = y;
+            }
+            break;
+        case kOffsetWindowOrg:
+            if (const int y = p.s16(0), x = p.s16(2); p.ok()) {
+                dc_.orgX += x;
+                dc_.orgY += y;
+            }
+            break;
+        case kSetWindowExt:
+            if (const int y = p.s16(0), x = p.s16(2); p.ok() && x != 0 && y != 0) {
+                dc_.extX = x;
+                dc_.extY = y;
+            }
+            break;
+        case kCreatePenIndirect:
+            createPen(p);
+            break;
+        case kCreateBrushIndirect:
+            createBrush(p);
+            break;
+        case kCreateFontIndirect:
+            createFont(p);
+            break;
+        case kCreatePalette:
+        case kCreatePatternBrush:
+        case kDibCreatePatternBrush:
+        case kCreateRegion: {
+            // Takes a slot like any object; a pattern brush paints as grey.
+            Object o;
+            o.kind = function == kCreatePalette || function == kCreateRegion ? Object::Other : Object::Brush;
+            o.brush = QBrush(Qt::gray);
+            addObject(o);
+            break;
+        }
+        case kSelectObject:
+            selectObject(p.u16(0), p.ok());
+            break;
+        case kDeleteObject:
+            if (const quint16 i = p.u16(0); p.ok() && i < objects_.size())
+                objects_[i] = Object{};
+            break;
+        case kMoveTo:
+            if (const int y = p.s16(0), x = p.s16(2); p.ok())
+                dc_.position = QPointF(x, y);
+            break;
+        case kLineTo:
+            if (const int y = p.s16(0), x = p.s16(2); p.ok()) {
+                const QPointF to(x, y);
+                strokeOnly();
+                painter_.drawLine(map(dc_.position), map(to));
+                dc_.position = to;
+            }
+            break;
+        case kRectangle:
+        case kEllipse:
+        case kRoundRect: {
+            const int extra = function == kRoundRect ? 4 : 0;
+            const int b = p.s16(extra + 0), r = p.s16(extra + 2), t = p.s16(extra + 4), l = p.s16(extra + 6);
+            if (!p.ok())
+                break;
+            const QRectF rect = mapRect(l, t, r, b);
+            fillAndStroke();
+            if (function == kRectangle) {
+                painter_.drawRect(rect);
+            } else if (function == kEllipse) {
+                painter_.drawEllipse(rect);
+            } else {
+                const double rw = std::abs(p.s16(2) * scaleX()) / 2;
+                const double rh = std::abs(p.s16(0) * scaleY()) / 2;
+                painter_.drawRoundedRect(rect, rw, rh);
+            }
+            break;
+        }
+        case kArc:
+        case kPie:
+        case kChord:
+            arc(function, p);
+            break;
+        case kPolygon:
+        case kPolyline:
+            if (const int n = p.s16(0); p.ok() && n > 0) {
+                const QPolygonF poly = points(p, 2, n);
+                if (!p.ok())
+                    break;
+                if (function == kPolygon) {
+                    fillAndStroke();
+                    painter_.drawPolygon(poly, dc_.fillRule);
+                } else {
+                    strokeOnly();
+                    painter_.drawPolyline(poly);
+                }
+            }
+            break;
+        case kPolyPolygon:
+            polyPolygon(p);
+            break;
+        case kTextOut: {
+            const int count = p.s16(0);
+            if (!p.ok() || count <= 0)
+                break;
+            const qsizetype padded = (count + 1) & ~1;
+            const uchar* s = p.bytes(2, count);
+            const int y = p.s16(2 + padded), x = p.s16(4 + padded);
+            if (p.ok())
+                text(x, y, QString::fromLatin1(reinterpret_cast<const char*>(s), count));
+            break;
+        }
+        case kExtTextOut: {
+            const int y = p.s16(0), x = p.s16(2), count = p.s16(4);
+            const quint16 options = p.u16(6);
+            if (!p.ok() || count <= 0)
+                break;
+            qsizetype at = 8;
+            QRectF opaque;
+            bool hasRect = false;
+            if (options & 0x0006) {  // clipped or opaqued: a rectangle follows
+                const int l = p.s16(8), t = p.s16(10), r = p.s16(12), b = p.s16(14);
+                opaque = mapRect(l, t, r, b);
+                hasRect = (options & 0x0002) != 0;
+                at += 8;
+            }
+            const uchar* s = p.bytes(at, count);
+            if (!p.ok())
+                break;
+            if (hasRect)
+                painter_.fillRect(opaque, dc_.bkColour);
+            text(x, y, QString::fromLatin1(reinterpret_cast<const char*>(s), count));
+            break;
+        }
+        case kDibBitBlt:
+        case kDibStretchBlt:
+        case kStretchDib:
+            bitmap(function, p);
+            break;
+        default:
+            break;  // not drawn
+        }
+        return true;
+    }
+
+private:
+    double scaleX() const { return image_.width() / dc_.extX; }
+    double scaleY() const { return image_.height() / dc_.extY; }
+    QPointF map(const QPointF& logical) const
+    {
+        return QPointF((logical.x() - dc_.orgX) * scaleX(), (logical.y() - dc_.orgY) * scaleY());
+    }
+    QRectF mapRect(double l, double t, double r, double b) const
+    {
+        return QRectF(map(QPointF(l, t)), map(QPointF(r, b))).normalized();
+    }
+
+    void addObject(const Object& o)
+    {
+        for (Object& slot : objects_)
+            if (slot.kind == Object::Empty) {
+                slot = o;
+                return;
+            }
+    }
+
+    void createPen(Params& p)
+    {
+        const quint16 style = p.u16(0);
+        const int width = p.s16(2);
+        const QColor colour = p.colour(6);
+        if (!p.ok())
+            return;
+        Object o;
+        o.kind = Object::Pen;
+        const double px = std::min(std::abs(width * scaleX()), kMaxPenPixels);
+        QPen pen(colour, px < 1.5 ? 0 : px);  // thin pens draw one pixel wide
+        switch (style & 0x0F) {
+        case 5:
+            pen = Qt::NoPen;
+            break;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            // Dashes stay thin, so a huge line never costs a huge dash pattern.
+            pen.setWidthF(0);
+            pen.setStyle(style == 1 ? Qt::DashLine : style == 2 ? Qt::DotLine : style == 3 ? Qt::DashDotLine
+                                                                                           : Qt::DashDotDotLine);
+            break;
+        default:
+            break;
+        }
+        o.pen = pen;
+        addObject(o);
+    }
+
+    void createBrush(Params& p)
+    {
+        const quint16 style = p.u16(0);
+        const QColor colour = p.colour(2);
+        const quint16 hatch = p.u16(6);
+        if (!p.ok())
+            return;
+        Object o;
+        o.kind = Object::Brush;
+        if (style == 1) {
+            o.brush = Qt::NoBrush;
+        } else if (style == 2) {
+            static const Qt::BrushStyle hatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
+                                                     Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+            o.brush = QBrush(colour, hatch < 6 ? hatches[hatch] : Qt::SolidPattern);
+        } else {
+            o.brush = QBrush(colour);
+        }
+        addObject(o);
+    }
+
+    void createFont(Params& p)
+    {
+        Object o;
+        o.kind = Object::Font;
+        o.fontHeight = p.s16(0);
+        o.weight = p.s16(8);
+        const uchar* flags = p.bytes(10, 3);
+        if (!p.ok())
+            return;
+        o.italic = flags[0] != 0;
+        o.underline = flags[1] != 0;
+        o.strikeOut = flags[2] != 0;
+        const qsizetype faceAt = 18;
+        if (p.size() > faceAt) {
+            const qsizetype n = std::min<qsizetype>(p.size() - faceAt, 32);
+            const char* face = reinterpret_cast<const char*>(p.bytes(faceAt, n));
+            o.face = QString::fromLatin1(face, qsizetype(::strnlen(face, size_t(n))));
+        }
+        addObject(o);
+    }
+
+    void selectObject(quint16 index, bool ok)
+    {
+        if (!ok || index >= objects_.size())
+            return;
+        const Object& o = objects_[index];
+        if (o.kind == Object::Pen)
+            dc_.pen = o.pen;
+        else if (o.kind == Object::Brush)
+            dc_.brush = o.brush;
+        else if (o.kind == Object::Font)
+            dc_.font = o;
+    }
+
+    void strokeOnly()
+    {
+        painter_.setPen(dc_.pen);
+        painter_.setBrush(Qt::NoBrush);
+    }
+    void fillAndStroke()
+    {
+        painter_.setPen(dc_.pen);
+        painter_.setBrush(dc_.brush);
+        painter_.setBackgroundMode(dc_.opaqueBk ? Qt::OpaqueMode : Qt::TransparentMode);
+        painter_.setBackground(dc_.bkColour);
+    }
+
+    QPolygonF points(Params& p, qsizetype at, int n)
+    {
+        QPolygonF poly;
+        if (n <= 0 || at + qsizetype(n) * 4 > p.size()) {
+            p.s16(p.size());  // marks the record short
+            return poly;
+        }
+        poly.reserve(n);
+        for (int i = 0; i < n; ++i)
+            poly << map(QPointF(p.s16(at + 4 * i), p.s16(at + 4 * i + 2)));
+        return poly;
+    }
+
+    void polyPolygon(Params& p)
+    {
+        const int polys = p.s16(0);
+        if (!p.ok() || polys <= 0 || 2 + qsizetype(polys) * 2 > p.size())
+            return;
+        QPainterPath path;
+        path.setFillRule(dc_.fillRule);
+        qsizetype at = 2 + qsizetype(polys) * 2;
+        for (int i = 0; i < polys; ++i) {
+            const int n = p.s16(2 + 2 * i);
+            const QPolygonF poly = points(p, at, n);
+            if (!p.ok())
+                return;
+            path.addPolygon(poly);
+            path.closeSubpath();
+            at += qsizetype(n) * 4;
+        }
+        fillAndStroke();
+        painter_.drawPath(path);
+    }
+
+    void arc(quint16 function, Params& p)
+    {
+        const int ye = p.s16(0), xe = p.s16(2), ys = p.s16(4), xs = p.s16(6);
+        const int b = p.s16(8), r = p.s16(10), t = p.s16(12), l = p.s16(14);
+        if (!p.ok())
+            return;
+        const QRectF rect = mapRect(l, t, r, b);
+        if (rect.isEmpty())
+            return;
+        const QPointF c = rect.center();
+        // Angles of the radials through the start and end points, counter-clockwise
+        // from three o'clock in device space (y grows downwards).
+        auto angleOf = [&](int x, int y) {
+            const QPointF d = map(QPointF(x, y)) - c;
+            return std::atan2(-d.y(), d.x()) * 180.0 / std::numbers::pi;
+        };
+        const double start = angleOf(xs, ys);
+        double span = angleOf(xe, ye) - start;
+        if (span <= 0)
+            span += 360;
+        const int a = int(std::lround(start * 16));
+        const int s = int(std::lround(span * 16));
+        if (function == kArc) {
+            strokeOnly();
+            painter_.drawArc(rect, a, s);
+        } else {
+            fillAndStroke();
+            if (function == kPie)
+                painter_.drawPie(rect, a, s);
+            else
+                painter_.drawChord(rect, a, s);
+        }
+    }
+
+    void text(int x, int y, const QString& s)
+    {
+        const Object& f = dc_.font;
+        const double px = std::clamp(std::abs(f.fontHeight * scaleY()), 1.0, kMaxFontPixels);
+        QFont font(f.face.isEmpty() ? substituteFamily(QStringLiteral("Arial")) : substituteFamily(f.face));
+        // A positive height includes the internal leading; near enough as the cell height.
+        font.setPixelSize(int(f.fontHeight > 0 ? px * 0.85 + 0.5 : px + 0.5));
+        font.setBold(f.weight >= 600);
+        font.setItalic(f.italic);
+        font.setUnderline(f.underline);
+        font.setStrikeOut(f.strikeOut);
+        font.setStyleStrategy(QFont::NoAntialias);
+        painter_.setFont(font);
+        const QFontMetricsF fm(font);
+        QPointF at = map(QPointF(x, y));
+        const double w = fm.horizontalAdvance(s);
+        switch (dc_.textAlign & 0x06) {
+        case 0x06:  // centre
+            at.rx() -= w / 2;
+            break;
+        case 0x02:  // right
+            at.rx() -= w;
+            break;
+        default:
+            break;
+        }
+        switch (dc_.textAlign & 0x18) {
+        case 0x18:  // baseline
+            break;
+        case 0x08:  // bottom
+            at.ry() -= fm.descent();
+            break;
+        default:  // top
+            at.ry() += fm.ascent();
+            break;
+        }
+        if (dc_.opaqueBk)
+            painter_.fillRect(QRectF(at.x(), at.y() - fm.ascent(), w, fm.height()), dc_.bkColour);
+        painter_.setPen(dc_.textColour);
+        painter_.drawText(at, s);
+    }
+
+    // A device-independent bitmap in the record, from `at` to the end.
+    static QImage dib(Params& p, qsizetype at)
+    {
+        const qsizetype size = p.size() - at;
+        const quint32 headerSize = p.u32(at);
+        if (!p.ok() || size < 12 || headerSize < 12 || headerSize > quint32(size))
+            return {};
+        qint64 width = 0, height = 0;
+        int bits = 0;
+        quint32 compression = 0, used = 0;
+        qint64 palette = 0;
+        if (headerSize == 12) {
+            width = p.u16(at + 4);
+            height = p.s16(at + 6);
+            bits = p.u16(at + 10);
+            palette = bits <= 8 ? (qint64(1) << bits) * 3 : 0;
+        } else {
+            if (headerSize < 40)
+                return {};
+            width = qint32(p.u32(at + 4));
+            height = qint32(p.u32(at + 8));
+            bits = p.u16(at + 14);
+            compression = p.u32(at + 16);
+            used = p.u32(at + 32);
+            const qint64 entries = used ? qint64(used) : bits <= 8 ? (qint64(1) << std::min(bits, 8)) : 0;
+            palette = entries * 4 + (compression == 3 && headerSize == 40 ? 12 : 0);
+        }
+        if (!p.ok() || width <= 0 || height == 0 || width * std::abs(height) > kMaxDibPixels
+            || palette > size)
+            return {};
+        const uchar* bytes = p.bytes(at, size);
+        if (!bytes)
+            return {};
+        // A bitmap file around it, and Qt's reader does the rest.
+        QByteArray file;
+        file.reserve(14 + size);
+        const quint32 fileSize = quint32(14 + size);
+        const quint32 offset = quint32(14 + headerSize + palette);
+        file.append("BM", 2);
+        uchar word[4];
+        qToLittleEndian(fileSize, word);
+        file.append(reinterpret_cast<const char*>(word), 4);
+        file.append(4, '\0');
+        qToLittleEndian(offset, word);
+        file.append(reinterpret_cast<const char*>(word), 4);
+        file.append(reinterpret_cast<const char*>(bytes), size);
+        return QImage::fromData(file, "BMP");
+    }
+
+    void bitmap(quint16 function, Params& p)
+    {
+        // Parameters run backwards: destination corner last.
+        qsizetype at = 4;  // after the raster operation
+        if (function == kStretchDib)
+            at += 2;       // colour usage
+        int srcH = 0, srcW = 0;
+        int ySrc = 0, xSrc = 0;
+        if (function != kDibBitBlt) {
+            srcH = p.s16(at);
+            srcW = p.s16(at + 2);
+            at += 4;
+        }
+        ySrc = p.s16(at);
+        xSrc = p.s16(at + 2);
+        at += 4;
+        const int destH = p.s16(at), destW = p.s16(at + 2), yDest = p.s16(at + 4), xDest = p.s16(at + 6);
+        at += 8;
+        if (!p.ok() || at >= p.size())
+            return;
+        const QImage img = dib(p, at);
+        if (img.isNull())
+            return;
+        if (function == kDibBitBlt) {
+            srcW = destW;
+            srcH = destH;
+        }
+        const QRectF dest = mapRect(xDest, yDest, xDest + destW, yDest + destH);
+        QRectF source(xSrc, ySrc, srcW, srcH);
+        if (dest.isEmpty() || source.width() <= 0 || source.height() <= 0)
+            return;
+        painter_.drawImage(dest, img, source);
+    }
+
+    QImage& image_;
+    QPainter painter_;
+    DcState dc_;
+    std::vector<DcState> saved_;
+    std::vector<Object> objects_;
+};
+
+} // namespace
+
+std::optional<QImage> readPlaceableWmf(const QByteArray& bytes)
 {
-    return std::nullopt;
+    if (!isPlaceableWmf(bytes) || bytes.size() < kPlaceableHeaderBytes + kMetaHeaderBytes)
+        return std::nullopt;
+    const auto* d = reinterpret_cast<const uchar*>(bytes.constData());
+    Params header(d, bytes.size());
+    const int left = header.s16(6), top = header.s16(8), right = header.s16(10), bottom = header.s16(12);
+    const int inch = header.u16(14);
+    if (inch == 0 || right == left || bottom == top)
+        return std::nullopt;
+    const double w = std::abs(double(right) - left) * 96.0 / inch;
+    const double h = std::abs(double(bottom) - top) * 96.0 / inch;
+    const int pw = int(std::lround(w));
+    const int ph = int(std::lround(h));
+    if (pw < 1 || ph < 1 || pw > kMaxSide || ph > kMaxSide)
+        return std::nullopt;
+
+    // The standard metafile header follows; its size is counted in words.
+    const qsizetype metaAt = kPlaceableHeaderBytes;
+    const int metaType = header.u16(metaAt);
+    const int headerWords = header.u16(metaAt + 2);
+    const int objects = header.u16(metaAt + 12);
+    if (!header.ok() || (metaType != 1 && metaType != 2) || headerWords != 9)
+        return std::nullopt;
+
+    QImage image(pw, ph, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return std::nullopt;
+    image.setDevicePixelRatio(1.0);
+    image.fill(Qt::transparent);
+    {
+        Player player(image, QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                                   QSize(std::abs(right - left), std::abs(bottom - top))));
+        player.setObjectCount(objects);
+        qsizetype at = metaAt + qsizetype(headerWords) * 2;
+        while (at + 6 <= bytes.size()) {
+            const quint32 words = qFromLittleEndian<quint32>(d + at);
+            const quint16 function = qFromLittleEndian<quint16>(d + at + 4);
+            if (words < 3 || qint64(words) * 2 > bytes.size() - at)
+                break;
+            Params params(d + at + 6, qsizetype(words) * 2 - 6);
+            if (!player.play(function, params))
+                break;
+            at += qsizetype(words) * 2;
+        }
+    }
+    return image;
 }
 
 } // namespace vh::render
