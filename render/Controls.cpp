@@ -186,7 +186,7 @@ void Label::setAutoSize(bool on)
 
 void Label::fitToCaption()
 {
-    const QFontMetrics fm(cardFont(font_));
+    const QFontMetrics fm = cardMetrics(cardFont(font_));
     const QStringList lines = linesOf(caption_);
     int w = 0;
     for (const QString& line : lines)
@@ -200,7 +200,7 @@ void Label::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     const QFont font = cardFont(font_);
-    const QFontMetrics fm(font);
+    const QFontMetrics fm = cardMetrics(font);
     p.setFont(font);
     p.setPen(QColor(toQRgb(fore_)));
     const double w = widthPx();
@@ -336,7 +336,7 @@ void PictureBox::resyncChildren()
 const QFontMetrics& PictureBox::metrics() const
 {
     if (!metrics_ || !(metricsFor_ == font_)) {
-        metrics_.emplace(cardFont(font_));
+        metrics_.emplace(cardMetrics(cardFont(font_)));
         metricsFor_ = font_;
     }
     return *metrics_;

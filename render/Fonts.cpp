@@ -5,7 +5,9 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
+#include <QImage>
 
+#include <algorithm>
 #include <vector>
 
 namespace vh::render {
@@ -13,8 +15,11 @@ namespace {
 
 QFont makeFont(const QString& family, int pixels, bool bold, bool italic)
 {
+    // The largest size the old font chooser allowed (2160 points); a size
+    // from a damaged document never asks for a gigantic glyph.
+    constexpr int kMaxPixels = 2880;
     QFont f(family);
-    f.setPixelSize(pixels < 1 ? 1 : pixels);
+    f.setPixelSize(std::clamp(pixels, 1, kMaxPixels));
     f.setBold(bold);
     f.setItalic(italic);
     f.setKerning(false);
@@ -26,7 +31,7 @@ QFont makeFont(const QString& family, int pixels, bool bold, bool italic)
 
 int widthOf(const QString& family, double points, bool bold, const QString& text)
 {
-    return QFontMetrics(makeFont(family, pointsToPixels(points), bold, false)).horizontalAdvance(text);
+    return cardMetrics(makeFont(family, pointsToPixels(points), bold, false)).horizontalAdvance(text);
 }
 
 // A layout text and the room the card gives it.
@@ -50,11 +55,14 @@ const Fit kSmallFontsFits[] = {
     {6.75, false, "-ENEMY", 56},        // type words
 };
 
+// Of the installed candidates whose layout texts all fit, the widest: at
+// eight or nine pixels without antialiasing a wider face stays legible where
+// a narrow one smears. When none fits, the narrowest.
 QString chooseByMeasure(const std::vector<QString>& candidates, const Fit* fits, int nFits)
 {
     const QStringList installed = QFontDatabase::families();
-    QString narrowest;
-    int narrowestWidth = 0;
+    QString best, narrowest;
+    int bestWidth = 0, narrowestWidth = 0;
     for (const QString& family : candidates) {
         if (!installed.contains(family, Qt::CaseInsensitive))
             continue;
@@ -66,14 +74,16 @@ QString chooseByMeasure(const std::vector<QString>& candidates, const Fit* fits,
             if (w > fits[i].room)
                 allFit = false;
         }
-        if (allFit)
-            return family;
+        if (allFit && (best.isEmpty() || total > bestWidth)) {
+            best = family;
+            bestWidth = total;
+        }
         if (narrowest.isEmpty() || total < narrowestWidth) {
             narrowest = family;
             narrowestWidth = total;
         }
     }
-    return narrowest;
+    return best.isEmpty() ? narrowest : best;
 }
 
 QString firstInstalled(const std::vector<QString>& candidates)
@@ -89,8 +99,8 @@ struct Substitutes {
     QString smallFonts, sansSerif, arial, times;
     Substitutes()
     {
-        smallFonts = chooseByMeasure({QStringLiteral("Liberation Sans Narrow"),
-                                      QStringLiteral("DejaVu Sans Condensed"),
+        smallFonts = chooseByMeasure({QStringLiteral("DejaVu Sans Condensed"),
+                                      QStringLiteral("Liberation Sans Narrow"),
                                       QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
                                      kSmallFontsFits, int(std::size(kSmallFontsFits)));
         sansSerif = firstInstalled({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
@@ -106,6 +116,18 @@ const Substitutes& substitutes()
 }
 
 } // namespace
+
+QFontMetrics cardMetrics(const QFont& font)
+{
+    // Measured on an image like the surfaces, so a screen's scaling or
+    // resolution never changes a width.
+    static QImage device = [] {
+        QImage img(1, 1, QImage::Format_RGB32);
+        img.setDevicePixelRatio(1.0);
+        return img;
+    }();
+    return QFontMetrics(font, &device);
+}
 
 QString substituteFamily(const QString& name)
 {

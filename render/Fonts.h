@@ -7,6 +7,7 @@
 #include "document/Records.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QString>
 
 namespace vh::render {
@@ -30,5 +31,8 @@ QString substituteFamily(const QString& name);
 // The Qt font for a spec: substituted family, size in whole pixels at 96 dpi
 // (halves to even), no antialiasing, no kerning. Cached; cheap to call.
 QFont cardFont(const FontSpec& spec);
+
+// Metrics of a card font as the surfaces (images at 96 dpi) draw it.
+QFontMetrics cardMetrics(const QFont& font);
 
 } // namespace vh::render
