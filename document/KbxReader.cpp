@@ -100,10 +100,19 @@ public:
         return n;
     }
 
+    // Room for at most this many more lines: a count line cannot make the
+    // reader reserve more than the document can hold.
+    qsizetype linesLeftAtMost() const { return end_ - p_; }
+
 private:
     const char* p_;
     const char* end_;
 };
+
+template <class T> void reserveFor(std::vector<T>& list, const LineSource& in, int count, int linesEach)
+{
+    list.reserve(1 + static_cast<size_t>(std::min<qsizetype>(count, in.linesLeftAtMost() / linesEach)));
+}
 
 Int16 sum(int a, int b)
 {
@@ -210,6 +219,7 @@ void readNewCardBacks(LineSource& in, CardSet& set)
 {
     set.NumNewCardBacks = in.count();
     set.NewCardBacks.assign(1, NewCardBack{});
+    reserveFor(set.NewCardBacks, in, set.NumNewCardBacks, 13);
     for (int i = 0; i < set.NumNewCardBacks; ++i) {
         NewCardBack b;
         b.Text = in.escaped();
@@ -261,6 +271,7 @@ void readCards(LineSource& in, CardSet& set, int v)
 {
     set.NumCards = in.count();
     set.Cards.assign(1, Card{});
+    reserveFor(set.Cards, in, set.NumCards, v >= 8 ? 23 : 17);
     for (int i = 0; i < set.NumCards; ++i) {
         Card c;
         c.Title = in.text();
@@ -299,6 +310,7 @@ void readLargeCards(LineSource& in, CardSet& set)
 {
     set.NumLargeCards = in.count();
     set.LargeCards.assign(1, LargeCard{});
+    reserveFor(set.LargeCards, in, set.NumLargeCards, 14);
     for (int i = 0; i < set.NumLargeCards; ++i) {
         LargeCard c;
         c.Title = in.text();
@@ -323,6 +335,7 @@ void readCharacters(LineSource& in, CardSet& set)
 {
     set.NumCharacters = in.count();
     set.Characters.assign(1, CharacterCard{});
+    reserveFor(set.Characters, in, set.NumCharacters, 21);
     for (int i = 0; i < set.NumCharacters; ++i) {
         CharacterCard c;
         c.Name = in.text();
@@ -390,7 +403,9 @@ Int16 FindCardType(const CardSet& set, const QString& Text1, const QString& Text
 bool readCardSetDocument(CardSet& set, const QByteArray& document)
 {
     LineSource in(document);
-    CardSet work = set;
+    // Every part of the set is read or rebuilt, so the work starts empty;
+    // the current indexes other than the card's belong to the open command.
+    CardSet work;
     try {
         if (in.line() != QByteArrayView("Orvane - Vornhald Brenlock")) {
             platform::messageBox(QStringLiteral("This is not a correct card set file."), Icon::Critical, Buttons::Ok,
@@ -457,6 +472,9 @@ bool readCardSetDocument(CardSet& set, const QByteArray& document)
     platform::messageBox(QStringLiteral("The card set is loaded."), Icon::Information, Buttons::Ok,
                          QStringLiteral("Open file"));
     work.CurrentCard = 1;
+    work.CurrentLargeCard = set.CurrentLargeCard;
+    work.CurrentCharacter = set.CurrentCharacter;
+    work.CurrentNewCardBack = set.CurrentNewCardBack;
     set = std::move(work);
     return true;
 }

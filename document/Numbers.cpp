@@ -52,6 +52,16 @@ std::optional<double> parseRealLatin1(QByteArrayView text)
     text = text.trimmed();
     if (text.isEmpty() || text.size() > 400)
         return std::nullopt;
+    // Most lines of a document are short whole numbers.
+    if (text.size() <= 15) {
+        const bool negative = text[0] == '-';
+        qsizetype k = negative ? 1 : 0;
+        long long whole = 0;
+        for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k)
+            whole = whole * 10 + (text[k] - '0');
+        if (k == text.size() && k > (negative ? 1 : 0))
+            return negative ? (whole == 0 ? 0.0 : -static_cast<double>(whole)) : static_cast<double>(whole);
+    }
     char buf[401];
     qsizetype n = 0;
     qsizetype i = 0;

@@ -58,6 +58,15 @@ QByteArray encode(QStringView text, bool* lossy)
 
 QString decode(QByteArrayView bytes)
 {
+    // Outside 0x80..0x9F the code page is Latin-1, which Qt converts fast.
+    bool latin1 = true;
+    for (const char b : bytes)
+        if ((static_cast<unsigned char>(b) & 0xE0) == 0x80) {
+            latin1 = false;
+            break;
+        }
+    if (latin1)
+        return bytes.isEmpty() ? QString() : QString::fromLatin1(bytes);
     QString out(bytes.size(), Qt::Uninitialized);
     char16_t* d = reinterpret_cast<char16_t*>(out.data());
     for (qsizetype i = 0; i < bytes.size(); ++i) {
