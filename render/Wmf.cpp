@@ -366,6 +366,8 @@ private:
         o.kind = Object::Pen;
         const double px = std::min(std::abs(width * scaleX()), kMaxPenPixels);
         QPen pen(colour, px < 1.5 ? 0 : px);  // thin pens draw one pixel wide
+        pen.setCapStyle(Qt::RoundCap);        // the metafile default ends and joins
+        pen.setJoinStyle(Qt::RoundJoin);
         switch (style & 0x0F) {
         case 5:
             pen = Qt::NoPen;
@@ -677,7 +679,7 @@ std::optional<QImage> readPlaceableWmf(const QByteArray& bytes)
     const qsizetype metaAt = kPlaceableHeaderBytes;
     const int metaType = header.u16(metaAt);
     const int headerWords = header.u16(metaAt + 2);
-    const int objects = header.u16(metaAt + 12);
+    const int objects = header.u16(metaAt + 10);
     if (!header.ok() || (metaType != 1 && metaType != 2) || headerWords != 9)
         return std::nullopt;
 

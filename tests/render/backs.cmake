@@ -1,0 +1,5 @@
+# Character cards, playing pieces, user-made backs, picture frames and picture files.
+vh_add_test(test_render_backs
+  ${CMAKE_CURRENT_LIST_DIR}/WmfTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WmfBuilder.h
+  LIBS vh_render)
