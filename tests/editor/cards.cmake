@@ -1,0 +1,4 @@
+# The card frames of the main window: show procedures and edit handlers.
+vh_add_test(test_editor_cards
+  ${CMAKE_CURRENT_LIST_DIR}/CardEditorsTest.cpp
+  LIBS vh_editor)
