@@ -27,5 +27,6 @@ QImage toolbarImage(const QString& key);
 QImage addGlyph();                     // 8 x 8, the small add buttons
 QImage deleteGlyph();                  // 8 x 8, the small delete buttons
 QImage programIcon();                  // square, 64 x 64 or larger
+QImage aboutPicture();                 // 121 x 262, the about box's picture
 
 } // namespace vh::art

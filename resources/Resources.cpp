@@ -1,14 +1,24 @@
-// Placeholder until the generated art is wired in.
+// The built-in pictures, read from the PNG files that the generator drew and
+// the build compiled in.
 #include "BuiltinArt.h"
+
+#include <QColor>
 
 namespace vh::art {
 namespace {
-QImage filled(int w, int h, QRgb c)
+
+// A picture that cannot be read still comes back at its size, so no caller
+// ever draws from an empty image; the tests make sure this never happens.
+QImage load(const QString& name, int w, int h, QRgb fallback = 0xFF808080)
 {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(c);
+    QImage img(QStringLiteral(":/art/") + name);
+    if (img.isNull() || img.width() != w || img.height() != h) {
+        img = QImage(w, h, QImage::Format_RGB32);
+        img.fill(fallback);
+    }
     return img;
 }
+
 } // namespace
 
 const QStringList& cardBackNames()
@@ -27,15 +37,45 @@ const QStringList& cardBackNames()
     return names;
 }
 
-QImage cardBack(int index) { return filled(150, 254, index == 26 ? 0xFFFFFFFF : 0xFF604020); }
-QImage characterBack(int) { return filled(302, 254, 0xFF203060); }
-QImage largeCardBack() { return filled(304, 256, 0xFF402060); }
-QImage characterArtwork() { return filled(302, 254, 0xFF808080); }
-QImage backTemplate() { return filled(254, 150, 0xFFFFFFFF); }
-QImage whitePicture() { return filled(16, 16, 0xFFFFFFFF); }
-QImage toolbarImage(const QString&) { return filled(16, 16, 0xFFC0C0C0); }
-QImage addGlyph() { return filled(8, 8, 0xFF000000); }
-QImage deleteGlyph() { return filled(8, 8, 0xFF000000); }
-QImage programIcon() { return filled(64, 64, 0xFF604020); }
+QImage cardBack(int index)
+{
+    if (index < 0 || index >= kCardBackCount)
+        return QImage();
+    return load(QStringLiteral("back_%1.png").arg(index, 2, 10, QLatin1Char('0')), 150, 254,
+                index == kCardBackCount - 1 ? 0xFFFFFFFF : 0xFF808080);
+}
+
+QImage characterBack(int index)
+{
+    if (index < 0 || index >= kCharacterBackCount)
+        return QImage();
+    return load(QStringLiteral("charback_%1.png").arg(index), 302, 254);
+}
+
+QImage largeCardBack() { return load(QStringLiteral("largeback.png"), 304, 256); }
+QImage characterArtwork() { return load(QStringLiteral("charart.png"), 302, 254); }
+QImage backTemplate() { return load(QStringLiteral("template.png"), 254, 150, 0xFFFFFFFF); }
+QImage whitePicture() { return load(QStringLiteral("white.png"), 16, 16, 0xFFFFFFFF); }
+QImage aboutPicture() { return load(QStringLiteral("about.png"), 121, 262); }
+
+QImage toolbarImage(const QString& key)
+{
+    // Only the known keys: a key must never pick some other resource.
+    static const QStringList keys = {
+        QStringLiteral("new"),        QStringLiteral("open"),          QStringLiteral("save"),
+        QStringLiteral("exit"),       QStringLiteral("cardeditor"),    QStringLiteral("createone"),
+        QStringLiteral("createall"),  QStringLiteral("statistics"),    QStringLiteral("html"),
+        QStringLiteral("about"),      QStringLiteral("createsheet"),   QStringLiteral("print"),
+        QStringLiteral("choosefont"), QStringLiteral("copy"),          QStringLiteral("paste"),
+        QStringLiteral("exportback"), QStringLiteral("changepicpath"), QStringLiteral("exporttext"),
+    };
+    if (!keys.contains(key))
+        return load(QString(), 16, 16, 0xFFC0C0C0);
+    return load(QStringLiteral("tb_%1.png").arg(key), 16, 16, 0xFFC0C0C0);
+}
+
+QImage addGlyph() { return load(QStringLiteral("add.png"), 8, 8, 0xFF000000); }
+QImage deleteGlyph() { return load(QStringLiteral("delete.png"), 8, 8, 0xFF000000); }
+QImage programIcon() { return load(QStringLiteral("icon_128.png"), 128, 128); }
 
 } // namespace vh::art
