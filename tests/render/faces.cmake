@@ -1,0 +1,4 @@
+# Card faces, fonts, word wrap, plates and the artist strip.
+vh_add_test(test_render_faces
+  ${CMAKE_CURRENT_LIST_DIR}/FacesTest.cpp
+  LIBS vh_render)
