@@ -1,7 +1,9 @@
+#include "editor/MainWindow.h"
 #include "platform/QtDialogs.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QScreen>
+#include <QStringList>
 
 int main(int argc, char** argv)
 {
@@ -9,8 +11,22 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Vornhald Card Set Creator"));
     vh::platform::QtDialogs dialogs;
     vh::platform::installDialogs(&dialogs);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("New set - Vornhald Card Set Creator"));
+
+    vh::editor::frmQDV window;
+    dialogs.setParent(&window);
+    // The whole argument text names one document, blanks and all.
+    QStringList args = QApplication::arguments();
+    if (!args.isEmpty())
+        args.removeFirst();
+    window.Form_Load(args.join(QLatin1Char(' ')));
+
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        QRect r = window.frameGeometry();
+        r.moveCenter(screen->availableGeometry().center());
+        window.move(r.topLeft());
+    }
     window.show();
-    return app.exec();
+    const int rc = app.exec();
+    vh::platform::installDialogs(nullptr);
+    return rc;
 }

@@ -180,8 +180,8 @@ void frmQDV::placeSymbols()
 {
     auto& p = pv();
     auto place = [](render::PictureBox* box, render::PictureBox* container, bool atLeft) {
-        const double top = container->ScaleHeight() - box->Height() - 2;
-        const double left = atLeft ? 0.0 : container->ScaleWidth() - box->Width() - 2;
+        const double top = container->Height() - box->Height() - 2;
+        const double left = atLeft ? 0.0 : container->Width() - box->Width() - 2;
         box->Move(left, top);
         box->raise();
     };
@@ -283,11 +283,11 @@ void frmQDV::cmdSymbol_Click()
         box->Move(left, top);
         box->raise();
     };
-    place(p.picSymbol, 0, p.picCard->ScaleHeight() - p.picSymbol->Height() - 2);
-    place(p.picSymbolLarge, p.picCardLarge->ScaleWidth() - p.picSymbolLarge->Width() - 2,
-          p.picCardLarge->ScaleHeight() - p.picSymbolLarge->Height() - 2);
-    place(p.picSymbolCharacter, p.picCharacter->ScaleWidth() - p.picSymbolCharacter->Width() - 16,
-          p.picCharacter->ScaleHeight() - p.picSymbolCharacter->Height() - 16);
+    place(p.picSymbol, 0, p.picCard->Height() - p.picSymbol->Height() - 2);
+    place(p.picSymbolLarge, p.picCardLarge->Width() - p.picSymbolLarge->Width() - 2,
+          p.picCardLarge->Height() - p.picSymbolLarge->Height() - 2);
+    place(p.picSymbolCharacter, p.picCharacter->Width() - p.picSymbolCharacter->Width() - 16,
+          p.picCharacter->Height() - p.picSymbolCharacter->Height() - 16);
     txtSymbol->setText(paths::filePart(path));
     txtSymbol->setToolTip(path);
     const bool shown = !txtSymbol->text().isEmpty();
