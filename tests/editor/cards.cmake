@@ -1,4 +1,5 @@
 # The card frames of the main window: show procedures and edit handlers.
 vh_add_test(test_editor_cards
   ${CMAKE_CURRENT_LIST_DIR}/CardEditorsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CardShowTest.cpp
   LIBS vh_editor)
