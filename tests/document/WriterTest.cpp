@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 using namespace vh;
@@ -25,6 +28,21 @@ QList<QByteArray> linesOf(const QByteArray& doc)
         l.chop(1);
     }
     return lines;
+}
+
+bool setImmutable(const QString& path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
 }
 
 } // namespace
@@ -152,10 +170,17 @@ TEST(KbxWriter, FailedSaveKeepsTheOldFile)
         {longName, "75, Path/File access error", [] {}, [] {}},
         {dir.filePath(QStringLiteral("missing/set.kbx")), "76, Path not found", [] {}, [] {}},
     };
-    if (geteuid() != 0)   // root writes anywhere
+    // A folder nobody may write in: by its permissions, or for root (who
+    // writes anywhere) by the immutable flag where the file system has one.
+    if (geteuid() != 0) {
         cases.push_back({locked + QStringLiteral("/set.kbx"), "70, Permission denied",
                          [&] { QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner); },
                          [&] { QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }});
+    } else if (setImmutable(locked, true)) {
+        setImmutable(locked, false);
+        cases.push_back({locked + QStringLiteral("/set.kbx"), "70, Permission denied",
+                         [&] { setImmutable(locked, true); }, [&] { setImmutable(locked, false); }});
+    }
 
     for (const Case& c : cases) {
         const bool existed = !c.path.contains(QStringLiteral("missing"));
