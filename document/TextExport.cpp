@@ -91,8 +91,7 @@ QByteArray cardSetText(const CardSet& set, bool* lossy)
 
 bool WriteCardSetText(const CardSet& set, const QString& FileName)
 {
-    bool lossy = false;
-    const QByteArray text = cardSetText(set, &lossy);
+    const QByteArray text = cardSetText(set);
     if (const auto error = fileio::saveWhole(FileName, text)) {
         platform::messageBox(fileio::errorMessage(QStringLiteral("The file is NOT saved due to an error."), *error),
                              Icon::Critical, Buttons::Ok, QStringLiteral("Error"));
@@ -100,9 +99,6 @@ bool WriteCardSetText(const CardSet& set, const QString& FileName)
     }
     platform::messageBox(QStringLiteral("The card set text is exported."), Icon::Information, Buttons::Ok,
                          QStringLiteral("Save text"));
-    if (lossy)
-        platform::messageBox(QStringLiteral("Some characters cannot be stored in the file and were saved as \"?\"."),
-                             Icon::Exclamation, Buttons::Ok, QStringLiteral("Save text"));
     return true;
 }
 
