@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 export QT_QPA_PLATFORM=offscreen
 found=0
 for f in "$BUILD"/fuzz/fuzz_*; do
-  [ -x "$f" ] || continue
+  [ -f "$f" ] && [ -x "$f" ] || continue
   found=1
   name=$(basename "$f")
   corpus=$(mktemp -d)
