@@ -3,7 +3,8 @@
 
 #include "render/FramedPicture.h"
 #include "render/Render.h"
-#include "render/SurfaceText.h"
+#include "render/SurfaceSteps.h"
+#include "render/TextPlacement.h"
 
 #include "document/Numbers.h"
 
@@ -12,14 +13,8 @@
 namespace vh::render {
 namespace {
 
-using detail::printAt;
-using detail::printCentred;
-using detail::printWatermark;
-
-QRect pixelRect(const Control& c, int dx = 0, int dy = 0)
-{
-    return QRect(toPixel(c.Left()) + dx, toPixel(c.Top()) + dy, toPixel(c.Width()), toPixel(c.Height()));
-}
+constexpr auto kLeft = Placement::Left;
+constexpr auto kCentred = Placement::Centred;
 
 int wholeOffset(double v)
 {
@@ -39,7 +34,7 @@ void drawCardFace(CardPreviews& p, const CardSet& set, Int16 Index, const Charac
 
     for (PictureBox* plate : p.picCharAttrDisp) {
         plate->setPictureFromImage();
-        s.paintPictureAt(plate->Picture(), toPixel(plate->Left()), toPixel(plate->Top()));
+        steps::paintBoxPicture(s, *plate);
     }
 
     // The background as loaded, on the box's own back colour: never what the
@@ -59,51 +54,44 @@ void drawCardFace(CardPreviews& p, const CardSet& set, Int16 Index, const Charac
     const int bx = wholeOffset(field.Left());
     const int by = wholeOffset(field.Top());
 
-    const QRect frame = pixelRect(*p.picFrameCharacter, bx, by);
+    const QRect frame = steps::frameRect(*p.picFrameCharacter).translated(bx, by);
     if (c.ShowPicture) {
-        s.paintPictureStretched(p.picWhite->Picture(), frame.left(), frame.top(), frame.width(), frame.height());
+        steps::whitenFrame(p, s, frame);
         if (!c.PicturePath.isEmpty())
             paintFramedPicture(s, p.picImageCharacter->Picture(), frame, offsetPixels(c.PicLeft),
                                offsetPixels(c.PicTop), c.FrameBorder, FitAxis::None);
         if (c.FrameBorder)
-            s.drawBox(frame.left(), frame.top(), frame.left() + frame.width() - 1,
-                      frame.top() + frame.height() - 1, kBlack);
+            steps::frameLine(s, frame);
     }
 
     if (!st.SymbolPath.isEmpty())
-        s.paintPictureAt(p.picSymbolCharacter->Picture(), toPixel(p.picSymbolCharacter->Left()) + bx,
-                         toPixel(p.picSymbolCharacter->Top()) + by);
+        steps::paintBoxPicture(s, *p.picSymbolCharacter, bx, by);
 
     SetACardFont(p, st.FontCharacter);
-    printCentred(s, p.lblCharacter->Caption(), *p.lblCharacter);
-    printCentred(s, p.lblObjects->Caption(), *p.lblObjects);
-    printCentred(s, p.lblFollowers->Caption(), *p.lblFollowers);
+    printSingle(s, p.lblCharacter->Caption(), *p.lblCharacter, kCentred);
+    printSingle(s, p.lblObjects->Caption(), *p.lblObjects, kCentred);
+    printSingle(s, p.lblFollowers->Caption(), *p.lblFollowers, kCentred);
 
     SetACardFont(p, st.FontCharacterInfo);
-    printAt(s, p.lblAlignmentTitle->Caption(), p.lblAlignmentTitle->Left() + bx, p.lblAlignmentTitle->Top() + by);
-    printAt(s, c.Alignment, p.lblAlignment->Left() + bx, p.lblAlignment->Top() + by);
+    printSingle(s, p.lblAlignmentTitle->Caption(), *p.lblAlignmentTitle, kLeft, bx, by);
+    printSingle(s, c.Alignment, *p.lblAlignment, kLeft, bx, by);
     SetACardFont(p, st.FontCharacterInfo);
-    printAt(s, p.lblStartTitle->Caption(), p.lblStartTitle->Left() + bx, p.lblStartTitle->Top() + by);
-    printAt(s, c.StartArea, p.lblStart->Left() + bx, p.lblStart->Top() + by);
+    printSingle(s, p.lblStartTitle->Caption(), *p.lblStartTitle, kLeft, bx, by);
+    printSingle(s, c.StartArea, *p.lblStart, kLeft, bx, by);
 
     SetACardFont(p, st.FontSpecialTitle);
-    printCentred(s, p.lblSpecialTitle->Caption(), *p.lblSpecialTitle, bx, by);
+    printSingle(s, p.lblSpecialTitle->Caption(), *p.lblSpecialTitle, kCentred, bx, by);
 
     SetACardFont(p, st.FontSpecial);
-    const Label& special = *p.lblSpecial;
-    const auto lines = wordWrap(c.SpecialAbilities, special.Width(),
-                                [&s](const QString& t) { return s.TextWidth(t); });
-    for (const WrappedLine& line : lines)
-        printAt(s, line.text, special.Left() + bx, line.line * s.TextHeight(line.text) + special.Top() + by);
+    printWrapped(s, c.SpecialAbilities, *p.lblSpecial, kLeft, bx, by);
 
     if (st.Autonumber) {
         SetACardFont(p, st.FontAutonumber);
-        // A printed number keeps the place of its sign.
-        printAt(s, QStringLiteral(" ") + QString::number(Index), p.lblAutonumberCharacter->Left() + bx,
-                p.lblAutonumberCharacter->Top() + by);
+        printSingle(s, numberText(Index), *p.lblAutonumberCharacter, kLeft, bx, by);
     }
 
-    printWatermark(s, *p.lblWatermark[2], bx, by);
+    applyLabelFont(s, *p.lblWatermark[2]);
+    printSingle(s, p.lblWatermark[2]->Caption(), *p.lblWatermark[2], kCentred, bx, by);
 }
 
 void drawPlayingPiece(CardPreviews& p, const CardSet& set, const CharacterCard& c)
@@ -114,8 +102,8 @@ void drawPlayingPiece(CardPreviews& p, const CardSet& set, const CharacterCard& 
     s.clearPicture();
 
     if (!c.PiecePicturePath.isEmpty()) {
-        const QRect frame = pixelRect(*p.picPlayingPieceFrame);
-        s.paintPictureStretched(p.picWhite->Picture(), frame.left(), frame.top(), frame.width(), frame.height());
+        const QRect frame = steps::frameRect(*p.picPlayingPieceFrame);
+        steps::whitenFrame(p, s, frame);
         paintFramedPicture(s, p.picPlayingPieceImage->Picture(), frame, offsetPixels(c.PieceLeft),
                            offsetPixels(c.PieceTop), false, FitAxis::None);
     }
@@ -124,8 +112,9 @@ void drawPlayingPiece(CardPreviews& p, const CardSet& set, const CharacterCard& 
     s.drawBox(8, 8, 141, 246, kBlack);
 
     SetACardPPFont(p, set.Settings.FontPlayingPieceName);
-    printCentred(s, p.lblPlayingPieceName->Caption(), *p.lblPlayingPieceName);
-    printWatermark(s, *p.lblWatermark[3]);
+    printSingle(s, p.lblPlayingPieceName->Caption(), *p.lblPlayingPieceName, kCentred);
+    applyLabelFont(s, *p.lblWatermark[3]);
+    printSingle(s, p.lblWatermark[3]->Caption(), *p.lblWatermark[3], kCentred);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "render/PictureStore.h"
 #include "render/Render.h"
-#include "render/SurfaceText.h"
+#include "render/TextPlacement.h"
 
 #include <QStringList>
 
@@ -186,10 +186,13 @@ void DrawNewCardBack(CardPreviews& p, const CardSet& set, Int16 Index)
         const QString& line = lines[k];
         const double y = double(k) * s.TextHeight(line) + top;
         const double x = std::floor(s.Width() / 2 - s.TextWidth(line) / 2);
-        detail::printAt(s, line, x, y);
+        s.setCurrentX(x);
+        s.setCurrentY(y);
+        s.Print(line);
     }
 
-    detail::printWatermark(s, *p.lblWatermark[4]);
+    applyLabelFont(s, *p.lblWatermark[4]);
+    printSingle(s, p.lblWatermark[4]->Caption(), *p.lblWatermark[4], Placement::Centred);
     s.setPictureFromImage();
     RotatePicture90Back(s, *p.picACard, true);
 }
