@@ -403,8 +403,9 @@ void frmQDV::ExportSetAsText()
 
 void frmQDV::CustomizeSet()
 {
-    if (setInfoDialog)
-        setInfoDialog(*this);
+    if (!setInfoDialog)
+        return;
+    setInfoDialog(*this);
     {
         FillingGuard filling(FillingControls);
         FillCardBackList();
@@ -457,7 +458,6 @@ void frmQDV::closeEvent(QCloseEvent* e)
 
 void frmQDV::tbCardCreator_ButtonClick(const QString& key)
 {
-    const int tab = selectedTabIndex();
     if (key == QLatin1String("exit")) {
         if (askSaveBeforeExit()) {
             exiting_ = true;
@@ -467,16 +467,14 @@ void frmQDV::tbCardCreator_ButtonClick(const QString& key)
         const Answer a = platform::messageBox(QStringLiteral("Save current set?"), Icon::Question,
                                               Buttons::YesNo, QStringLiteral("Save..."));
         // The old set is replaced only once it is safe: saved, or the user said No.
-        if (a == Answer::Yes && !SaveSet())
-            return;
-        NewSet();
+        if (a == Answer::No || (a == Answer::Yes && SaveSet()))
+            NewSet();
     } else if (key == QLatin1String("save")) {
         SaveSet();
     } else if (key == QLatin1String("open")) {
         OpenSet();
     } else if (key == QLatin1String("setinfo")) {
-        if (setInfoDialog)
-            CustomizeSet();
+        CustomizeSet();
     } else if (key == QLatin1String("exportback")) {
         output::ExportCardBacks(*this);
     } else if (key == QLatin1String("createone")) {
@@ -488,7 +486,6 @@ void frmQDV::tbCardCreator_ButtonClick(const QString& key)
     }
     // "changepicpath", "copy", "paste", "choosefont", "createsheet", "html",
     // "printcard", "statistics" and "about" have no command yet.
-    (void)tab;
 }
 
 // ---------------------------------------------------------------- window events
@@ -581,8 +578,11 @@ bool frmQDV::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmQDV::mouseDoubleClickEvent(QMouseEvent*)
+void frmQDV::mouseDoubleClickEvent(QMouseEvent* e)
 {
+    // Only the bare background answers; labels pass their clicks on to us.
+    if (childAt(e->position().toPoint()))
+        return;
     platform::messageBox(QStringLiteral("Version %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision),
                          Icon::Information, Buttons::Ok, QStringLiteral("Hello!"));
 }

@@ -8,7 +8,9 @@
 #include "document/SetState.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 
 #include <functional>
@@ -810,6 +812,40 @@ TEST_F(WindowTest, VersionAndLayoutBoxes)
     EXPECT_EQ(m.icon, Icon::None);
     EXPECT_TRUE(m.text.startsWith(QStringLiteral("Form height (Twip):")));
     EXPECT_TRUE(m.text.endsWith(QStringLiteral("Offset top:267, Offset left:8")));
+}
+
+TEST_F(WindowTest, EveryMnemonicLeadsToTheControlBesideIt)
+{
+    for (QWidget* frame : {w().fraCard, w().fraLargeCard, w().fraCharacter, w().fraCardBack}) {
+        int mnemonics = 0;
+        for (QObject* child : frame->children()) {
+            QString caption;
+            QWidget* target = nullptr;
+            if (auto* l = qobject_cast<QLabel*>(child)) {
+                caption = l->text();
+                target = l->buddy();
+            } else if (auto* b = qobject_cast<QAbstractButton*>(child)) {
+                caption = b->text();
+                target = b;
+            }
+            const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+            if (amp < 0 || amp + 1 >= caption.size())
+                continue;
+            SCOPED_TRACE(caption.toStdString());
+            EXPECT_NE(target, nullptr);
+            ++mnemonics;
+        }
+        EXPECT_GT(mnemonics, 3);
+    }
+}
+
+TEST_F(WindowTest, DoubleClickOnAControlShowsNoVersionBox)
+{
+    const QPoint onLabel = w().lblSetName->mapTo(&w(), QPoint(3, 3));
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(onLabel), QPointF(onLabel), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(&w(), &dbl);
+    EXPECT_TRUE(dialogs.requests().empty());
 }
 
 TEST_F(WindowTest, SetNameAndPrefixAreStoredAsTyped)
