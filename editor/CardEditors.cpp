@@ -413,7 +413,8 @@ bool frmQDV::ShowLargeCard(int index)
             printMissing(p.picBackLarge, c.BackPicturePath);
     }
 
-    render::DrawLargeCard(p, set_, Int16(set_.CurrentLargeCard));
+    // The face drawn is always the record shown, whatever the current index says.
+    render::DrawLargeCard(p, set_, Int16(index));
 
     {
         FillingGuard filling(FillingControls);
@@ -560,7 +561,7 @@ bool frmQDV::ShowCharacter(int index)
     lblPicDimChar->setText(dims(p.picFrameCharacter));
     lblPicDimPlay->setText(dims(p.picPlayingPieceFrame));
     lblCurrentCardCharacter->setText(QStringLiteral("%1 (%2)").arg(index).arg(set_.NumCharacters));
-    render::DrawCharacterCard(p, set_, Int16(set_.CurrentCharacter));
+    render::DrawCharacterCard(p, set_, Int16(index));
     return true;
 }
 
