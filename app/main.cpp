@@ -18,13 +18,13 @@ int main(int argc, char** argv)
     QStringList args = QApplication::arguments();
     if (!args.isEmpty())
         args.removeFirst();
-    window.Form_Load(args.join(QLatin1Char(' ')));
-
     if (const QScreen* screen = QApplication::primaryScreen()) {
         QRect r = window.frameGeometry();
         r.moveCenter(screen->availableGeometry().center());
         window.move(r.topLeft());
     }
+    // The opener's messages come before the window is first shown.
+    window.Form_Load(args.join(QLatin1Char(' ')));
     window.show();
     const int rc = app.exec();
     vh::platform::installDialogs(nullptr);
