@@ -137,14 +137,27 @@ TEST_F(CardEditors, TypingEditsOnlyTheCurrentRecord)
     EXPECT_EQ(set().Cards[3].Title, QStringLiteral("CARD 3"));
 }
 
-TEST_F(CardEditors, ArtistTypingDrawsTheCreditButShowingDoesNotStoreIt)
+TEST_F(CardEditors, ArtistCreditFollowsTheShownCardAndEveryKeystroke)
 {
     cards(2);
     set().Cards[2].Artist = QStringLiteral("Someone");
     w().hsbCard->setValue(2);
     EXPECT_EQ(w().txtArtist->text(), QStringLiteral("Someone"));
-    EXPECT_EQ(set().Cards[2].Artist, QStringLiteral("Someone"));
+    EXPECT_TRUE(pv().picArtistDest->Visible());
+
+    w().hsbCard->setValue(1);
+    EXPECT_EQ(w().txtArtist->text(), QString());
+    EXPECT_FALSE(pv().picArtistDest->Visible());
     EXPECT_EQ(set().Cards[1].Artist, QString());
+    EXPECT_EQ(set().Cards[2].Artist, QStringLiteral("Someone"));
+
+    typeInto(w().txtArtist, QStringLiteral("Z"));
+    EXPECT_EQ(set().Cards[1].Artist, QStringLiteral("Z"));
+    EXPECT_TRUE(pv().picArtistDest->Visible());
+    const QImage once = pv().picArtistDest->Image();
+    typeInto(w().txtArtist, QStringLiteral("ed"));
+    EXPECT_EQ(set().Cards[1].Artist, QStringLiteral("Zed"));
+    EXPECT_NE(pv().picArtistDest->Image(), once);
 }
 
 // ---------------------------------------------------------------- spinners
