@@ -59,9 +59,10 @@ public:
     }
     double real()
     {
-        const auto v = num::parseRealLatin1(line());
+        bool tooLarge = false;
+        const auto v = num::parseRealLatin1(line(), &tooLarge);
         if (!v)
-            throw kTypeMismatch;
+            throw tooLarge ? kOverflow : kTypeMismatch;
         return *v;
     }
     Int16 int16() { return toInt16(real()); }

@@ -1,5 +1,6 @@
 #include "Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -47,8 +48,10 @@ QString formatReal(double v)
     return QString::fromLatin1(buf, res.ptr - buf);
 }
 
-std::optional<double> parseRealLatin1(QByteArrayView text)
+std::optional<double> parseRealLatin1(QByteArrayView text, bool* tooLarge)
 {
+    if (tooLarge)
+        *tooLarge = false;
     text = text.trimmed();
     if (text.isEmpty() || text.size() > 400)
         return std::nullopt;
@@ -104,8 +107,38 @@ std::optional<double> parseRealLatin1(QByteArrayView text)
     const auto res = std::from_chars(buf, buf + n, v);
     if (res.ptr != buf + n)
         return std::nullopt;
-    if (res.ec == std::errc::result_out_of_range)
-        return std::nullopt;
+    if (res.ec == std::errc::result_out_of_range) {
+        // Far beyond either end of the range: too large, or so small that it reads as 0.
+        const char* const end = buf + n;
+        const char* e = std::find(static_cast<const char*>(buf), end, 'e');
+        long long exponent = 0;
+        for (const char* q = e + (e < end ? 1 : 0); q < end; ++q)
+            if (*q >= '0' && *q <= '9')
+                exponent = std::min(exponent * 10 + (*q - '0'), 1000000LL);
+        if (e < end && std::find(e, end, '-') != end)
+            exponent = -exponent;
+        long long order = 0;   // decimal position of the first significant digit
+        bool seenPoint = false;
+        bool significant = false;
+        for (const char* q = buf; q < e; ++q) {
+            if (*q == '.') {
+                seenPoint = true;
+            } else if (*q >= '0' && *q <= '9') {
+                if (*q != '0')
+                    significant = true;
+                if (!seenPoint && significant)
+                    ++order;
+                else if (seenPoint && !significant)
+                    --order;
+            }
+        }
+        if (significant && order + exponent > 0) {
+            if (tooLarge)
+                *tooLarge = true;
+            return std::nullopt;
+        }
+        return 0.0;
+    }
     if (res.ec != std::errc())
         return std::nullopt;
     return v;

@@ -19,7 +19,8 @@ QString formatReal(double v);
 // sign, digits with "." (or "," from machines that wrote one) and an optional
 // exponent (".5" and "1E+20" included). nullopt when the text is no number.
 std::optional<double> parseReal(const QString& text);
-// The same for 8-bit text, as read from a file.
-std::optional<double> parseRealLatin1(QByteArrayView text);
+// The same for 8-bit text, as read from a file. *tooLarge (when given) tells
+// a well-formed number beyond the range of a double from a text that is none.
+std::optional<double> parseRealLatin1(QByteArrayView text, bool* tooLarge = nullptr);
 
 } // namespace vh::num

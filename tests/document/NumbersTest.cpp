@@ -48,3 +48,17 @@ TEST(Numbers, IntegersRoundHalvesToEvenAndFailOutOfRange)
     EXPECT_EQ(toInt32(2147483647.5), std::nullopt);
     EXPECT_EQ(toInt32(-2147483648.0), std::numeric_limits<qint32>::min());
 }
+
+TEST(Numbers, NumbersBeyondTheRangeOfReals)
+{
+    struct Case { const char* text; std::optional<double> v; bool tooLarge; } cases[] = {
+        {"1e999", std::nullopt, true}, {"-1E+400", std::nullopt, true}, {"0.001e312", std::nullopt, true},
+        {"1e-400", 0.0, false}, {"-123.4e-999", 0.0, false}, {"100e-322", 1e-320, false},
+        {"5E-324", 5e-324, false}, {"0e999", 0.0, false}, {"x1e999", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        bool tooLarge = true;
+        EXPECT_EQ(parseRealLatin1(c.text, &tooLarge), c.v) << c.text;
+        EXPECT_EQ(tooLarge, c.tooLarge) << c.text;
+    }
+}

@@ -402,6 +402,8 @@ TEST(KbxReader, FailuresShowTheirMessageAndChangeNothing)
          Icon::Critical},
         {"real that is no number", replaceLine(good, 15, "7pt"), {openError + "13, Type mismatch"}, "Error",
          Icon::Critical},
+        {"real beyond range", replaceLine(good, 15, "1E+309"), {openError + "6, Overflow"}, "Error",
+         Icon::Critical},
         {"negative count", replaceLine(good, 79, "-1"), {openError + "9, Subscript out of range"}, "Error",
          Icon::Critical},
         {"too many own card types", replaceLine(good, 79, "32760"), {openError + "6, Overflow"}, "Error",
