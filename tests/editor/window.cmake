@@ -2,3 +2,7 @@ vh_add_test(test_editor_window
   ${CMAKE_CURRENT_LIST_DIR}/WindowFixture.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowTest.cpp
   LIBS vh_editor)
+
+vh_add_test(test_editor_controls
+  ${CMAKE_CURRENT_LIST_DIR}/ControlsTest.cpp
+  LIBS vh_editor)

@@ -1,0 +1,207 @@
+// The editor controls keep the event rules the window relies on: a handler
+// runs at once when code assigns a new value, never for the same value, and
+// filling a list runs nothing.
+
+#include "editor/Controls.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace vh::test {
+namespace {
+
+using editor::CheckBox;
+using editor::ComboBox;
+using editor::HScrollBar;
+using editor::MultiTextBox;
+using editor::TextBox;
+using editor::UpDown;
+
+template <class Control, class Signal>
+int* countSignal(Control& c, Signal s)
+{
+    auto* n = new int(0);
+    QObject::connect(&c, s, &c, [n] { ++*n; });
+    QObject::connect(&c, &QObject::destroyed, [n] { delete n; });
+    return n;
+}
+
+TEST(Controls, TextBoxRunsChangeOnlyForANewText)
+{
+    TextBox box;
+    bool typedDuringChange = true;
+    int changes = 0;
+    QObject::connect(&box, &TextBox::change, [&] {
+        ++changes;
+        typedDuringChange = box.typing();
+    });
+    box.setText(QStringLiteral("A"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(typedDuringChange);
+    box.setText(QStringLiteral("A"));
+    EXPECT_EQ(changes, 1);
+
+    // The user's typing is told apart from code.
+    box.insert(QStringLiteral("B"));
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(typedDuringChange);
+    EXPECT_FALSE(box.typing());
+
+    box.selectAllText();
+    EXPECT_EQ(box.selectedText(), QStringLiteral("AB"));
+    TextBox empty;
+    empty.selectAllText();
+    EXPECT_TRUE(empty.selectedText().isEmpty());
+}
+
+TEST(Controls, MultiLineBoxKeepsCrLfInItsText)
+{
+    MultiTextBox box;
+    int changes = 0;
+    QObject::connect(&box, &MultiTextBox::change, [&] { ++changes; });
+    box.setText(QStringLiteral("one\r\ntwo"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(box.text(), QStringLiteral("one\r\ntwo"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("one\ntwo"));
+    box.setText(QStringLiteral("one\r\ntwo"));
+    EXPECT_EQ(changes, 1);
+
+    // Typing a line break stores CR LF.
+    QTextCursor c = box.textCursor();
+    c.movePosition(QTextCursor::End);
+    c.insertText(QStringLiteral("\nthree"));
+    EXPECT_EQ(box.text(), QStringLiteral("one\r\ntwo\r\nthree"));
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(Controls, FillingAListRunsNothingAndSelectsNothing)
+{
+    for (const bool editable : {false, true}) {
+        SCOPED_TRACE(editable ? "editable" : "list only");
+        ComboBox box(editable);
+        int* clicks = countSignal(box, &ComboBox::click);
+        int* changes = countSignal(box, &ComboBox::change);
+        if (editable)
+            box.setTextSilently(QStringLiteral("typed"));
+        box.addListItem(QStringLiteral("one"), 7);
+        box.addListItem(QStringLiteral("two"), -1);
+        EXPECT_EQ(box.listIndex(), -1);
+        EXPECT_EQ(*clicks, 0);
+        EXPECT_EQ(*changes, 0);
+        EXPECT_EQ(box.itemDataAt(0), 7);
+        EXPECT_EQ(box.itemDataAt(1), -1);
+        if (editable)
+            EXPECT_EQ(box.text(), QStringLiteral("typed"));
+        else
+            EXPECT_TRUE(box.text().isEmpty());
+
+        EXPECT_TRUE(box.setListIndex(1));
+        EXPECT_EQ(*clicks, 1);
+        EXPECT_EQ(box.text(), QStringLiteral("two"));
+        EXPECT_TRUE(box.setListIndex(1));
+        EXPECT_EQ(*clicks, 1);
+        EXPECT_FALSE(box.setListIndex(2));
+        EXPECT_EQ(box.listIndex(), 1);
+
+        box.clearList();
+        EXPECT_EQ(box.listCount(), 0);
+        EXPECT_EQ(box.listIndex(), -1);
+        EXPECT_EQ(*clicks, 1);
+    }
+}
+
+TEST(Controls, EditableBoxTextIsApartFromItsMarkedItem)
+{
+    ComboBox box(true);
+    box.addListItem(QStringLiteral("GOOD"));
+    box.addListItem(QStringLiteral("EVIL"));
+    int* changes = countSignal(box, &ComboBox::change);
+    box.setListIndex(0);
+    box.setText(QStringLiteral("EVIL"));
+    EXPECT_EQ(*changes, 1);
+    EXPECT_EQ(box.text(), QStringLiteral("EVIL"));
+    EXPECT_EQ(box.listIndex(), -1);   // a text set by code marks nothing
+    box.setText(QStringLiteral("EVIL"));
+    EXPECT_EQ(*changes, 1);
+    // Typing with the list closed marks nothing either.
+    box.setListIndex(0);
+    box.lineEdit()->clear();
+    box.lineEdit()->insert(QStringLiteral("EV"));
+    EXPECT_EQ(box.text(), QStringLiteral("EV"));
+    EXPECT_EQ(box.listIndex(), -1);
+    EXPECT_EQ(*changes, 2);   // typing runs change; choosing an item runs click only
+}
+
+TEST(Controls, CheckBoxClicksOnlyWhenItsValueChanges)
+{
+    CheckBox box(QStringLiteral("Box"));
+    int* clicks = countSignal(box, &CheckBox::click);
+    box.setValue(1);
+    EXPECT_EQ(*clicks, 1);
+    EXPECT_EQ(box.value(), 1);
+    box.setValue(1);
+    EXPECT_EQ(*clicks, 1);
+    box.setValue(0);
+    EXPECT_EQ(*clicks, 2);
+    box.QCheckBox::click();   // the user's click
+    EXPECT_EQ(*clicks, 3);
+    EXPECT_EQ(box.value(), 1);
+}
+
+TEST(Controls, ScrollBarChangesAsTheWindowExpects)
+{
+    HScrollBar bar;
+    std::vector<int> seen;
+    QObject::connect(&bar, &HScrollBar::change, [&] { seen.push_back(bar.value()); });
+    int* scrolls = countSignal(bar, &HScrollBar::scroll);
+    EXPECT_EQ(bar.minimum(), 1);
+    EXPECT_EQ(bar.maximum(), 1);
+    EXPECT_EQ(bar.value(), 1);
+
+    bar.setMax(5);
+    EXPECT_TRUE(seen.empty());
+    bar.setValue(4);
+    bar.setValue(4);
+    EXPECT_EQ(seen, std::vector<int>{4});
+    // A maximum below the value pulls the value along, with its change.
+    bar.setMax(2);
+    EXPECT_EQ(seen, (std::vector<int>{4, 2}));
+    bar.setValueSilently(1);
+    EXPECT_EQ(seen.size(), 2u);
+    // A maximum of 0 (an empty list) keeps the range from 1 to 1.
+    bar.setMax(0);
+    EXPECT_EQ(bar.maximum(), 1);
+
+    // Dragging reports the thumb; letting go changes the value.
+    bar.setMax(5);
+    seen.clear();
+    bar.setSliderDown(true);
+    bar.setSliderPosition(3);
+    EXPECT_EQ(*scrolls, 1);
+    EXPECT_EQ(bar.thumbValue(), 3);
+    EXPECT_TRUE(seen.empty());
+    bar.setSliderDown(false);
+    EXPECT_EQ(seen, std::vector<int>{3});
+}
+
+TEST(Controls, UpDownRefusesValuesOutsideItsRange)
+{
+    UpDown ud;
+    ud.setRange(1, 3);
+    int* changes = countSignal(ud, &UpDown::change);
+    EXPECT_TRUE(ud.setValue(2));
+    EXPECT_EQ(*changes, 1);
+    EXPECT_TRUE(ud.setValue(2));
+    EXPECT_EQ(*changes, 1);
+    EXPECT_FALSE(ud.setValue(4));
+    EXPECT_EQ(ud.value(), 2);
+    ud.stepUp();
+    ud.stepUp();
+    EXPECT_EQ(ud.value(), 3);
+    EXPECT_EQ(*changes, 2);
+    ud.stepDown();
+    EXPECT_EQ(ud.value(), 2);
+}
+
+} // namespace
+} // namespace vh::test
