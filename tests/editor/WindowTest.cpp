@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <functional>
 
@@ -864,6 +865,57 @@ TEST_F(WindowTest, SetNameAndPrefixAreStoredAsTyped)
     EXPECT_TRUE(set().Settings.Autonumber);
     EXPECT_EQ(pv().lblAutonumber->Caption(), QStringLiteral("1"));
     EXPECT_FALSE(pv().lblAutonumber->isHidden());
+}
+
+} // namespace
+} // namespace vh::test
+
+// ---------------------------------------------------------------- through the window system
+
+namespace vh::test {
+namespace {
+
+class ShownWindowTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        w().show();
+        w().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    }
+};
+
+TEST_F(ShownWindowTest, MnemonicsAndShortcutsReachTheirControls)
+{
+    QTest::keyClick(&w(), Qt::Key_I, Qt::AltModifier);
+    EXPECT_TRUE(w().txtArtist->hasFocus() || w().txtInfo->hasFocus());
+    QTest::keyClick(&w(), Qt::Key_T, Qt::AltModifier);
+    ASSERT_TRUE(w().txtTitle->hasFocus());
+
+    // Ctrl+S in a text box saves the set; the box still gets its keys.
+    dialogs.cancelFile();
+    QTest::keyClick(w().txtTitle, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].file.title, QStringLiteral("Save Card Set"));
+    QTest::keyClick(w().txtTitle, Qt::Key_End);
+    QTest::keyClicks(w().txtTitle, QStringLiteral("X"));
+    EXPECT_EQ(set().Cards[1].Title, QStringLiteral("CARD 1X"));
+}
+
+TEST_F(ShownWindowTest, ClickOnTheNameLabelShowsTheLayoutBox)
+{
+    QTest::mouseClick(w().lblSetName, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].caption, QStringLiteral("Offset info"));
+}
+
+TEST_F(ShownWindowTest, ClickOnATabSwitchesTheKind)
+{
+    QTest::mouseClick(w().tbCard, Qt::LeftButton, Qt::NoModifier, w().tbCard->tabRect(2).center());
+    EXPECT_EQ(w().selectedTabIndex(), 3);
+    EXPECT_FALSE(w().fraCharacter->isHidden());
+    EXPECT_EQ(set().NumCharacters, 1);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
 vh_add_test(test_editor_window
   ${CMAKE_CURRENT_LIST_DIR}/WindowFixture.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowTest.cpp
-  LIBS vh_editor)
+  LIBS vh_editor Qt6::Test)
 
 vh_add_test(test_editor_controls
   ${CMAKE_CURRENT_LIST_DIR}/ControlsTest.cpp
