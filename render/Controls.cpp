@@ -336,7 +336,8 @@ void PictureBox::resyncChildren()
 const QFontMetrics& PictureBox::metrics() const
 {
     if (!metrics_ || !(metricsFor_ == font_)) {
-        metrics_.emplace(cardMetrics(cardFont(font_)));
+        qfont_ = cardFont(font_);
+        metrics_.emplace(cardMetrics(qfont_));
         metricsFor_ = font_;
     }
     return *metrics_;
@@ -368,7 +369,7 @@ void PictureBox::Print(const QString& text)
     if (!image_.isNull()) {
         QPainter p(&image_);
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, false);
-        p.setFont(cardFont(font_));
+        p.setFont(qfont_);
         p.setPen(QColor(toQRgb(fore_)));
         double y = curY_;
         for (const QString& line : lines) {

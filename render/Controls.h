@@ -232,6 +232,7 @@ private:
     FontSpec font_{QStringLiteral("MS Sans Serif"), 8.25, false, false};
     double curX_ = 0, curY_ = 0;
     mutable FontSpec metricsFor_;
+    mutable QFont qfont_;
     mutable std::optional<QFontMetrics> metrics_;
 };
 

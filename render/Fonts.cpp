@@ -24,7 +24,7 @@ QFont makeFont(const QString& family, int pixels, bool bold, bool italic)
     f.setItalic(italic);
     f.setKerning(false);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias
-                                            | QFont::NoFontMerging));
+                                            | QFont::NoFontMerging | QFont::PreferNoShaping));
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
@@ -144,18 +144,21 @@ QString substituteFamily(const QString& name)
     return sub.isEmpty() ? name : sub;
 }
 
+size_t qHash(const FontSpec& f, size_t seed = 0)
+{
+    return qHashMulti(seed, f.Name, f.Size, f.Bold, f.Italic);
+}
+
 QFont cardFont(const FontSpec& spec)
 {
-    static QHash<QString, QFont> cache;
-    const QString key = spec.Name + QLatin1Char('\x1f') + QString::number(spec.Size, 'g', 17)
-                        + QLatin1Char(spec.Bold ? 'b' : '-') + QLatin1Char(spec.Italic ? 'i' : '-');
-    auto it = cache.constFind(key);
+    static QHash<FontSpec, QFont> cache;
+    auto it = cache.constFind(spec);
     if (it != cache.constEnd())
         return *it;
     if (cache.size() > 512)
         cache.clear();
-    return *cache.insert(key, makeFont(substituteFamily(spec.Name), pointsToPixels(spec.Size),
-                                       spec.Bold, spec.Italic));
+    return *cache.insert(spec, makeFont(substituteFamily(spec.Name), pointsToPixels(spec.Size),
+                                        spec.Bold, spec.Italic));
 }
 
 } // namespace vh::render

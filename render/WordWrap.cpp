@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vh::render {
@@ -25,17 +26,39 @@ std::vector<WrappedLine> wordWrap(const QString& text, double width,
         const qsizetype len = paragraph.size();
         while (start < len) {
             const qsizetype rest = len - start;
-            qsizetype n = 0;
+            auto tooWide = [&](qsizetype n) { return textWidth(paragraph.mid(start, n)) >= width; };
+            // The first prefix that is too wide. A prefix never gets narrower
+            // as it grows, so galloping and then halving finds the same one a
+            // character-by-character scan would, with far fewer measurements.
+            qsizetype firstTooWide = 0;  // 0: the whole rest fits
+            qsizetype fits = 0, probe = 1;
+            bool over = false;
+            for (;;) {
+                probe = std::min(probe, rest);
+                over = tooWide(probe);
+                if (over || probe == rest)
+                    break;
+                fits = probe;
+                probe *= 2;
+            }
+            if (over) {
+                qsizetype lo = fits, hi = probe;  // lo fits, hi is too wide
+                while (hi - lo > 1) {
+                    const qsizetype mid = lo + (hi - lo) / 2;
+                    (tooWide(mid) ? hi : lo) = mid;
+                }
+                firstTooWide = hi;
+            }
+            // The break test comes before the width test: a break character
+            // that itself makes the line too wide is still the break.
+            const qsizetype scanned = firstTooWide ? firstTooWide : rest;
             qsizetype b = 0;
-            while (n < rest) {
-                ++n;
-                if (kBreakChars.contains(paragraph.at(start + n - 1)))
-                    b = n;
-                if (textWidth(paragraph.mid(start, n)) >= width) {
-                    --n;
+            for (qsizetype i = scanned; i > 0; --i)
+                if (kBreakChars.contains(paragraph.at(start + i - 1))) {
+                    b = i;
                     break;
                 }
-            }
+            const qsizetype n = firstTooWide ? firstTooWide - 1 : rest;
             if (n == rest || b == 0)
                 b = n;
             if (b == 0)
