@@ -2,6 +2,8 @@
 
 #include "FaceFixtures.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -121,6 +123,30 @@ TEST_F(OrdinaryFace, BackgroundPictureLiesAtTheCornerOverTheColour)
     card().BackgroundPath = dir.filePath("nothing-here.bmp");
     showCard();
     EXPECT_EQ(at(0, 0), px(colours::background));
+}
+
+TEST_F(OrdinaryFace, AReplacedBackgroundFileIsReadAgain)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bg.bmp");
+    card().BackgroundPath = path;
+    card().ShowPicture = false;
+    ASSERT_TRUE(solidPicture(20, 30, qRgb(200, 0, 0)).save(path));
+    render::DrawCard(p, set, 1);
+    EXPECT_EQ(at(0, 0), qRgb(200, 0, 0) & 0xFFFFFF);
+
+    ASSERT_TRUE(solidPicture(20, 30, qRgb(0, 0, 200)).save(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    render::DrawCard(p, set, 1);
+    EXPECT_EQ(at(0, 0), qRgb(0, 0, 200) & 0xFFFFFF);
+
+    // Paths written on Windows find the same file.
+    card().BackgroundPath = QString(path).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    render::DrawCard(p, set, 1);
+    EXPECT_EQ(at(0, 0), qRgb(0, 0, 200) & 0xFFFFFF);
 }
 
 TEST_F(OrdinaryFace, SymbolAndArtistStripOnlyWhenSet)
