@@ -7,6 +7,7 @@
 
 #include "render/PictureStore.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include <functional>
@@ -158,6 +159,28 @@ TEST_F(CardEditors, ArtistCreditFollowsTheShownCardAndEveryKeystroke)
     typeInto(w().txtArtist, QStringLiteral("ed"));
     EXPECT_EQ(set().Cards[1].Artist, QStringLiteral("Zed"));
     EXPECT_NE(pv().picArtistDest->Image(), once);
+}
+
+TEST_F(CardEditors, NameBoxesSelectTheirWholeTextOnFocus)
+{
+    w().selectTab(4);
+    w().selectTab(3);
+    w().selectTab(2);
+    w().selectTab(1);
+    for (editor::TextBox* box : {w().txtTitle, w().txtBold, w().txtTitleLarge, w().txtCharName,
+                                 w().txtNewCardBackName}) {
+        box->setText(QStringLiteral("some text"));
+        box->deselect();
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(box, &in);
+        EXPECT_EQ(box->selectedText(), QStringLiteral("some text")) << box->objectName().toStdString();
+    }
+    // The artist box has no such handling.
+    w().txtArtist->setText(QStringLiteral("name"));
+    w().txtArtist->deselect();
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(w().txtArtist, &in);
+    EXPECT_EQ(w().txtArtist->selectedText(), QString());
 }
 
 // ---------------------------------------------------------------- spinners
