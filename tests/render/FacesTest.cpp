@@ -87,6 +87,16 @@ TEST_F(OrdinaryFace, FrameAndPictureTable)
          },
          coordinatePicture(40, 50),
          {{0, 41, picPx(4, 0)}, {33, 41, picPx(37, 0)}, {34, 41, kBlackPx}, {35, 41, bg}}},
+        {"fit mode without border: the frame's inside less two columns, the rest stays white",
+         [](Faces& f) {
+             f.card().PicturePath = "p.png";
+             f.card().ResizePicture = true;
+             f.card().FrameBorder = false;
+             f.card().PicLeft = 300;
+         },
+         coordinatePicture(40, 50),
+         {{24, 41, bg}, {25, 40, picPx(0, 0)}, {62, 40, picPx(37, 0)}, {63, 40, kWhitePx}, {64, 40, kWhitePx},
+          {65, 40, bg}}},
         {"fit mode keeps the vertical offset",
          [](Faces& f) {
              f.card().PicturePath = "p.png";
@@ -224,6 +234,18 @@ TEST_F(OrdinaryFace, TextsStandInTheirBands)
     ASSERT_FALSE(mark.isNull());
     EXPECT_GE(mark.top(), 245);
     EXPECT_NEAR((mark.left() + mark.right() + 1) / 2.0, 55 + 20, 1.5);
+}
+
+TEST_F(OrdinaryFace, AnEmptyBoldLineLeavesTheInformationWhereItsLabelIs)
+{
+    card().ShowPicture = false;
+    card().Information = QStringLiteral("Text");
+    p.lblInformation->setTop(170);
+    showCard();
+    EXPECT_EQ(countColour(face(), px(colours::bold)), 0);
+    const QRect info = inkBox(face(), px(colours::information));
+    EXPECT_GE(info.top(), 170);
+    EXPECT_LT(info.top(), 175);
 }
 
 TEST_F(OrdinaryFace, CardTextIsNeverAntialiased)
