@@ -337,7 +337,7 @@ void frmQDV::buildCardBackFrame()
     cmdBackTextFont->setText(QStringLiteral("&Change font..."));
     picFontColor = place(new Swatch(p), 184, 162, 33, 17);
     cmdFontColor = dots(p, 224, 162, 17, 17);
-    label(p, QStringLiteral("Fon&t color:"), 120, 162, 64, 17, cmdFontColor);
+    label(p, QStringLiteral("Fon&t color:"), 120, 162, 65, 17, cmdFontColor);
     picInnerColor = place(new Swatch(p), 80, 224, 33, 17);
     cmdColor = dots(p, 120, 224, 17, 17);
     label(p, QStringLiteral("&Inner color:"), 16, 224, 65, 17, cmdColor);
