@@ -6,6 +6,7 @@
 #include "render/Fonts.h"
 #include "render/PictureFile.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -528,7 +529,11 @@ private:
     {
         const Object& f = dc_.font;
         const double px = std::clamp(std::abs(f.fontHeight * scaleY()), 1.0, kMaxFontPixels);
-        QFont font(f.face.isEmpty() ? substituteFamily(QStringLiteral("Arial")) : substituteFamily(f.face));
+        // A face that is not installed draws in the stand-in for Arial.
+        QString family = substituteFamily(f.face);
+        if (f.face.isEmpty() || !QFontDatabase::hasFamily(family))
+            family = substituteFamily(QStringLiteral("Arial"));
+        QFont font(family);
         // A positive height includes the internal leading; near enough as the cell height.
         font.setPixelSize(int(f.fontHeight > 0 ? px * 0.85 + 0.5 : px + 0.5));
         font.setBold(f.weight >= 600);
