@@ -48,10 +48,16 @@ QImage ComposeCardPicture(PictureKind kind, const QImage& face, const QImage& ba
         break;
     }
 
-    QImage done(withBack || faceTwice ? 2 * W : W, H, QImage::Format_RGB32);
-    if (done.isNull())
+    // The work surface lives on between compositions, so a run of cards
+    // reuses its memory instead of faulting in fresh pages for each one.
+    static QImage picDone;
+    const QSize size(withBack || faceTwice ? 2 * W : W, H);
+    if (picDone.size() != size || picDone.format() != QImage::Format_RGB32)
+        picDone = QImage(size, QImage::Format_RGB32);
+    if (picDone.isNull())
         return {};
-    done.fill(Qt::white);
+    picDone.fill(Qt::white);   // makes a copy only while a caller still holds the last picture
+    QImage& done = picDone;
     {
         QPainter p(&done);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);

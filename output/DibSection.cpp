@@ -35,6 +35,28 @@ qint32 bytesPerRow(qint32 width)
     return static_cast<qint32>(raw) & ~3;
 }
 
+// The pixel memory of the last bitmap released, kept for the next one: fresh
+// memory of a card's size costs a page fault per page on first touch, which
+// on its own outweighs encoding the picture.
+constexpr size_t kMaxSpare = size_t(16) << 20;
+thread_local std::vector<uchar> spare;
+
+DibHandle newPixels(size_t n)
+{
+    std::vector<uchar> v;
+    if (spare.capacity() >= n)
+        v.swap(spare);
+    v.assign(n, uchar(0));
+    return std::make_shared<std::vector<uchar>>(std::move(v));
+}
+
+void release(DibHandle& h)
+{
+    if (h && h.use_count() == 1 && h->capacity() > spare.capacity() && h->capacity() <= kMaxSpare)
+        spare.swap(*h);
+    h.reset();
+}
+
 } // namespace
 
 int cDIBSection::BytesPerScanLine() const
@@ -59,7 +81,7 @@ bool cDIBSection::CreateDIB(int lWidth, int lHeight, DibHandle& hDib)
     if (lWidth <= 0 || lHeight <= 0)
         return false;
     try {
-        hDib = std::make_shared<std::vector<uchar>>(header_.biSizeImage, uchar(0));
+        hDib = newPixels(header_.biSizeImage);
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -108,12 +130,33 @@ void cDIBSection::LoadPictureBlt(const QImage& src, int lSrcLeft, int lSrcTop, i
     const int ch = std::min(want.height(), Height() - dy0);
     if (cw <= 0 || ch <= 0)
         return;
-    const QImage part = src.copy(want.left(), want.top(), cw, ch).convertToFormat(QImage::Format_BGR888);
     const int stride = BytesPerScanLine();
-    for (int y = 0; y < ch; ++y) {
-        const int row = Height() - 1 - (dy0 + y);   // bottom row first in memory
-        std::memcpy(bits_ + qsizetype(row) * stride + dx0 * 3, part.constScanLine(y), size_t(cw) * 3);
+    // Bottom row first in memory.
+    auto rowOf = [&](int y) { return bits_ + qsizetype(Height() - 1 - (dy0 + y)) * stride + dx0 * 3; };
+    if (src.format() == QImage::Format_RGB32 || src.format() == QImage::Format_ARGB32) {
+        // The usual case, converted in place without a copy of the picture.
+        for (int y = 0; y < ch; ++y) {
+            const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(want.top() + y)) + want.left();
+            uchar* d = rowOf(y);
+            int x = 0;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+            // In memory a pixel is blue, green, red, alpha: store all four
+            // bytes and let the next pixel overwrite the alpha. The last one
+            // is stored byte by byte so nothing lands past the row.
+            for (; x + 1 < cw; ++x, d += 3)
+                std::memcpy(d, s + x, 4);
+#endif
+            for (; x < cw; ++x, d += 3) {
+                d[0] = uchar(qBlue(s[x]));
+                d[1] = uchar(qGreen(s[x]));
+                d[2] = uchar(qRed(s[x]));
+            }
+        }
+        return;
     }
+    const QImage part = src.copy(want.left(), want.top(), cw, ch).convertToFormat(QImage::Format_BGR888);
+    for (int y = 0; y < ch; ++y)
+        std::memcpy(rowOf(y), part.constScanLine(y), size_t(cw) * 3);
 }
 
 void cDIBSection::PaintPicture(QImage& dest, int lDestLeft, int lDestTop, int lDestWidth, int lDestHeight,
@@ -147,8 +190,8 @@ QImage cDIBSection::toImage() const
 
 void cDIBSection::ClearUp()
 {
-    dib_.reset();
     bitsOwner_.reset();
+    release(dib_);
     hdc_ = 0;
     bits_ = nullptr;
 }

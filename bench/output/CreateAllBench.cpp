@@ -1,0 +1,143 @@
+// "Create all cards" for 1,000 ordinary cards as JPG, against the JPEG
+// encoding alone of the same 1,000 composed pictures, in the same run. The
+// whole command should cost at most 1.5 times the encoding: drawing,
+// composing and writing must stay a small part. The other stages are timed
+// on their own as well, to show where the rest goes.
+//
+// Two cases: into an empty folder, and replacing the files of a run before
+// (each replacement goes through a temporary file renamed over the old one).
+
+#include "output/Commands.h"
+#include "output/Composition.h"
+#include "output/DibSection.h"
+#include "output/FileWriting.h"
+#include "output/JpegWriter.h"
+
+#include "FakeEditor.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int kCards = 1000;
+
+struct Figures {
+    double command = 0;
+    double encoding = 0;
+    double drawing = 0;
+    double composing = 0;
+    double bitmap = 0;
+    double writing = 0;
+};
+std::array<Figures, 2> last;   // by case: new files, replacing
+
+vh::CardSet benchSet(const QString& folder)
+{
+    vh::CardSet set = vh::test::outputSet(folder, kCards);
+    for (int i = 1; i <= kCards; ++i) {
+        vh::Card& c = set.Cards[size_t(i)];
+        c.Title = QStringLiteral("Dragon of the North %1").arg(i);
+        c.Artist = QStringLiteral("A. Painter");
+        c.BoldText = QStringLiteral("Fights with +2");
+        c.Information = QStringLiteral("When this card is drawn, every player in the same region loses one "
+                                       "life unless he discards a weapon.\r\nKeep this card until used.");
+        c.BackKind = vh::Int16(1 + i % 26);
+    }
+    return set;
+}
+
+void CreateAllVsEncoding(benchmark::State& state)
+{
+    const bool replacing = state.range(0) == 1;
+    auto dir = std::make_unique<QTemporaryDir>();
+    auto copies = std::make_unique<QTemporaryDir>();
+    vh::test::FakeEditor ed(benchSet(dir->path()));
+    ed.stampFaces = false;   // what the renderers draw, nothing else
+    if (replacing)
+        vh::output::CreateAllCards(ed);
+    using Clock = std::chrono::steady_clock;
+    auto since = [](Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); };
+
+    for (auto _ : state) {
+        if (!replacing) {
+            state.PauseTiming();
+            dir = std::make_unique<QTemporaryDir>();
+            copies = std::make_unique<QTemporaryDir>();
+            ed.set.Settings.SaveTo = dir->path() + QLatin1Char('/');
+            state.ResumeTiming();
+        }
+        Figures f;
+        auto t = Clock::now();
+        vh::output::CreateAllCards(ed);
+        f.command = since(t);
+
+        // The same pictures, composed outside the encoder's clock.
+        for (int i = 1; i <= kCards; ++i) {
+            t = Clock::now();
+            ed.ShowCard(i);
+            f.drawing += since(t);
+            t = Clock::now();
+            const QImage picture = vh::output::ComposeCardPicture(vh::output::PictureKind::Card, ed.cardSurface(),
+                                                                  ed.cardBackPicture(), false);
+            f.composing += since(t);
+            t = Clock::now();
+            vh::output::cDIBSection dib;
+            dib.CreateFromPicture(picture);
+            f.bitmap += since(t);
+            t = Clock::now();
+            const QByteArray jpg = vh::output::EncodeJPG(dib, 90);
+            f.encoding += since(t);
+            t = Clock::now();
+            vh::output::WriteFileReplacing(copies->filePath(QStringLiteral("%1.jpg").arg(i)), jpg, true);
+            f.writing += since(t);
+        }
+        state.SetIterationTime(f.command);
+        state.counters["command_s"] = f.command;
+        state.counters["encoding_s"] = f.encoding;
+        state.counters["ratio"] = f.command / f.encoding;
+        state.counters["draw_s"] = f.drawing;
+        state.counters["compose_s"] = f.composing;
+        state.counters["bitmap_s"] = f.bitmap;
+        state.counters["write_s"] = f.writing;
+        last[replacing ? 1 : 0] = f;
+    }
+}
+
+BENCHMARK(CreateAllVsEncoding)
+    ->ArgName("replacing")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const char* names[] = {"into an empty folder", "replacing earlier files"};
+    for (int k = 0; k < 2; ++k) {
+        const Figures& f = last[size_t(k)];
+        if (f.encoding <= 0)
+            continue;
+        std::printf("Create all cards, %d as JPG, %s: %.3f s; JPEG encoding alone: %.3f s; ratio %.2f (target <= 1.5)\n",
+                    kCards, names[k], f.command, f.encoding, f.command / f.encoding);
+        std::printf("  other stages alone: drawing %.3f s, composing %.3f s, bitmap %.3f s, writing files %.3f s\n",
+                    f.drawing, f.composing, f.bitmap, f.writing);
+    }
+    return 0;
+}
