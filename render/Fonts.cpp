@@ -106,6 +106,14 @@ struct Substitutes {
         sansSerif = firstInstalled({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
         arial = sansSerif;
         times = firstInstalled({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+        // So that any QFont with a classic face name, in a dialog's sample
+        // for instance, shows the same substitute as the cards.
+        const std::pair<const char*, const QString*> names[] = {
+            {"Small Fonts", &smallFonts}, {"MS Sans Serif", &sansSerif}, {"Arial", &arial},
+            {"Times New Roman", &times}};
+        for (const auto& [name, family] : names)
+            if (!family->isEmpty())
+                QFont::insertSubstitution(QString::fromLatin1(name), *family);
     }
 };
 
@@ -127,6 +135,11 @@ QFontMetrics cardMetrics(const QFont& font)
         return img;
     }();
     return QFontMetrics(font, &device);
+}
+
+void registerFontSubstitutes()
+{
+    substitutes();
 }
 
 QString substituteFamily(const QString& name)

@@ -27,6 +27,9 @@ inline FontSpec specOf(const FontRecord& f) { return {f.Name, f.Size, f.Bold, f.
 // substitute chosen by measurement, so the layout texts fit where the card
 // layout expects them; other names are passed through.
 QString substituteFamily(const QString& name);
+// Chooses the substitutes now and makes them Qt's substitutions for the
+// classic names, so every QFont asking for one of them gets the same family.
+void registerFontSubstitutes();
 
 // The Qt font for a spec: substituted family, size in whole pixels at 96 dpi
 // (halves to even), no antialiasing, no kerning. Cached; cheap to call.

@@ -29,6 +29,12 @@ TEST(Fonts, ClassicFacesGetAnInstalledSubstituteOthersPassThrough)
         EXPECT_TRUE(installed.contains(family, Qt::CaseInsensitive)) << name << " -> " << family.toStdString();
     }
     EXPECT_EQ(substituteFamily(QStringLiteral("Some Other Face")), QStringLiteral("Some Other Face"));
+
+    // Any QFont asking for a classic face gets the cards' substitute.
+    registerFontSubstitutes();
+    QFont plain(QStringLiteral("Small Fonts"));
+    plain.setPixelSize(9);
+    EXPECT_EQ(QFontInfo(plain).family(), substituteFamily(QStringLiteral("Small Fonts")));
 }
 
 TEST(Fonts, CardFontsAreSizedInPixelsWithoutAntialiasing)
