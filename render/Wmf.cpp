@@ -528,7 +528,9 @@ private:
     void text(int x, int y, const QString& s)
     {
         const Object& f = dc_.font;
-        const double px = std::clamp(std::abs(f.fontHeight * scaleY()), 1.0, kMaxFontPixels);
+        // Height 0 asks for the default size: the system font's 16 pixels.
+        const double px = f.fontHeight == 0 ? 16.0
+                                            : std::clamp(std::abs(f.fontHeight * scaleY()), 1.0, kMaxFontPixels);
         // A face that is not installed draws in the stand-in for Arial.
         QString family = substituteFamily(f.face);
         if (f.face.isEmpty() || !QFontDatabase::hasFamily(family))

@@ -109,6 +109,40 @@ TEST(Wmf, UnknownRecordsAreSkippedAndObjectsKeepTheirSlots)
     EXPECT_EQ(at(*img, 5, 5), 0xFF00FF00u);
 }
 
+TEST(Wmf, TextBackgroundsAndSavedStates)
+{
+    QByteArray font;
+    for (int w : {-20, 0, 0, 0, 700})  // 20 pixels high, bold
+        WmfBuilder::u16(font, quint16(w));
+    font.append(QByteArray(8, '\0'));
+    font.append("Arial");
+    const QByteArray wmf =
+        WmfBuilder(0, 0, 120, 80)
+            .raw(0x02FB, font)
+            .select(0)
+            .record(0x0209, {0, 0xFF})                       // text blue
+            .record(0x0102, {1})                             // transparent background
+            .record(0x0521, {5, 'H' | ('e' << 8), 'l' | ('l' << 8), 'o', 5, 5})
+            .record(0x0201, {0xFFFF, 0})                     // background yellow
+            .record(0x0A32, {60, 70, 1, 2, 0, 40, 60, 60, 'x'})  // opaque box (0,40)-(60,60)
+            .record(0x001E, {})                              // save
+            .brush(0x000000FF)
+            .select(1)
+            .record(0x0127, {-1})                            // restore: the white default brush
+            .rectangle(80, 10, 110, 30)
+            .bytes();
+    const auto img = readPlaceableWmf(wmf);
+    ASSERT_TRUE(img.has_value());
+    int blue = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x)
+            blue += img->pixel(x, y) == 0xFF0000FFu;
+    EXPECT_GT(blue, 20);
+    EXPECT_EQ(img->pixel(3, 3), kTransparent);           // nothing behind transparent text
+    EXPECT_EQ(img->pixel(55, 45), 0xFFFFFF00u);           // the opaque box
+    EXPECT_EQ(img->pixel(95, 20), 0xFFFFFFFFu);           // filled white, not red
+}
+
 TEST(Wmf, DamagedDataIsNoPictureOrAPartialOneNeverACrash)
 {
     const QByteArray good = WmfBuilder(0, 0, 64, 64)
