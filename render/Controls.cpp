@@ -17,6 +17,17 @@ int borderOf(const QWidget* w)
     return box ? box->borderPx() : 0;
 }
 
+// Pictures are painted pixel for pixel, whatever scale a file or the screen
+// gave them.
+QImage onePixelPerPixel(const QImage& img)
+{
+    if (img.isNull() || img.devicePixelRatio() == 1.0)
+        return img;
+    QImage copy = img;
+    copy.setDevicePixelRatio(1.0);
+    return copy;
+}
+
 QStringList linesOf(const QString& text)
 {
     QString t = text;
@@ -263,7 +274,7 @@ void PictureBox::setBackColor(Colour c)
 
 void PictureBox::setPicture(const QImage& picture)
 {
-    picture_ = picture;
+    picture_ = onePixelPerPixel(picture);
     if (autoSize_ && hasPicture())
         setGeometryPx(leftPx(), topPx(), picture_.width() + 2 * borderPx(), picture_.height() + 2 * borderPx());
     recompose();
@@ -388,7 +399,7 @@ void PictureBox::paintPictureAt(const QImage& picture, int x, int y)
     if (image_.isNull() || picture.isNull())
         return;
     QPainter p(&image_);
-    p.drawImage(x, y, picture);
+    p.drawImage(x, y, onePixelPerPixel(picture));
 }
 
 void PictureBox::paintPictureStretched(const QImage& picture, int x, int y, int w, int h)
@@ -396,7 +407,7 @@ void PictureBox::paintPictureStretched(const QImage& picture, int x, int y, int 
     if (image_.isNull() || picture.isNull() || w <= 0 || h <= 0)
         return;
     QPainter p(&image_);
-    p.drawImage(QRect(x, y, w, h), picture);
+    p.drawImage(QRect(x, y, w, h), onePixelPerPixel(picture));
 }
 
 void PictureBox::drawBox(int x1, int y1, int x2, int y2, Colour c)

@@ -159,6 +159,18 @@ TEST_F(OrdinaryFace, AReplacedBackgroundFileIsReadAgain)
     EXPECT_EQ(at(0, 0), qRgb(0, 0, 200) & 0xFFFFFF);
 }
 
+TEST_F(OrdinaryFace, APictureWithAScaleIsStillPaintedPixelForPixel)
+{
+    QImage picture = coordinatePicture(60, 50);
+    picture.setDevicePixelRatio(2.0);
+    card().PicturePath = "p@2x.png";
+    card().PicLeft = 150;
+    showCard(picture);
+    EXPECT_EQ(at(16, 41), picPx(0, 0));
+    EXPECT_EQ(at(75, 90), picPx(59, 49));
+    EXPECT_EQ(face().devicePixelRatio(), 1.0);
+}
+
 TEST_F(OrdinaryFace, SymbolAndArtistStripOnlyWhenSet)
 {
     p.picSymbol->setPicture(solidPicture(5, 5, qRgb(255, 0, 0)));
