@@ -28,6 +28,9 @@ constexpr qint64 kMaxDibPixels = 16LL << 20;   // embedded bitmaps
 constexpr int kMaxSavedStates = 64;
 constexpr double kMaxFontPixels = 1024;
 constexpr double kMaxPenPixels = 1024;
+// The area all drawing of one picture may cover, so a file of many huge
+// shapes is cut short instead of freezing the program.
+constexpr double kMaxPaintedArea = 1e9;
 
 // Record functions.
 enum : quint16 {
@@ -150,6 +153,7 @@ public:
     }
 
     void setObjectCount(int n) { objects_.assign(size_t(std::max(n, 0)), Object{}); }
+    bool exhausted() const { return budget_ < 0; }
 
     // False once the end record is reached.
     bool play(quint16 function, Params& p)
@@ -243,8 +247,11 @@ public:
         case kLineTo:
             if (const int y = p.s16(0), x = p.s16(2); p.ok()) {
                 const QPointF to(x, y);
+                const QLineF line(map(dc_.position), map(to));
+                if (!afford(QRectF(line.p1(), line.p2()).normalized()))
+                    break;
                 strokeOnly();
-                painter_.drawLine(map(dc_.position), map(to));
+                painter_.drawLine(line);
                 dc_.position = to;
             }
             break;
@@ -256,6 +263,8 @@ public:
             if (!p.ok())
                 break;
             const QRectF rect = mapRect(l, t, r, b);
+            if (!afford(rect))
+                break;
             fillAndStroke();
             if (function == kRectangle) {
                 painter_.drawRect(rect);
@@ -277,7 +286,7 @@ public:
         case kPolyline:
             if (const int n = p.s16(0); p.ok() && n > 0) {
                 const QPolygonF poly = points(p, 2, n);
-                if (!p.ok())
+                if (!p.ok() || !afford(poly.boundingRect()))
                     break;
                 if (function == kPolygon) {
                     fillAndStroke();
@@ -319,7 +328,7 @@ public:
             const uchar* s = p.bytes(at, count);
             if (!p.ok())
                 break;
-            if (hasRect)
+            if (hasRect && afford(opaque))
                 painter_.fillRect(opaque, dc_.bkColour);
             text(x, y, QString::fromLatin1(reinterpret_cast<const char*>(s), count));
             break;
@@ -336,6 +345,16 @@ public:
     }
 
 private:
+    // Takes the visible area of a drawing (with the pen around it) from the budget.
+    bool afford(const QRectF& r)
+    {
+        const double grow = dc_.pen.widthF() / 2 + 1;
+        const QRectF visible = r.adjusted(-grow, -grow, grow, grow).intersected(QRectF(image_.rect()));
+        if (!visible.isEmpty())
+            budget_ -= visible.width() * visible.height();
+        return budget_ >= 0;
+    }
+
     double scaleX() const { return image_.width() / dc_.extX; }
     double scaleY() const { return image_.height() / dc_.extY; }
     QPointF map(const QPointF& logical) const
@@ -487,6 +506,8 @@ private:
             path.closeSubpath();
             at += qsizetype(n) * 4;
         }
+        if (!afford(path.boundingRect()))
+            return;
         fillAndStroke();
         painter_.drawPath(path);
     }
@@ -498,7 +519,7 @@ private:
         if (!p.ok())
             return;
         const QRectF rect = mapRect(l, t, r, b);
-        if (rect.isEmpty())
+        if (rect.isEmpty() || !afford(rect))
             return;
         const QPointF c = rect.center();
         // Angles of the radials through the start and end points, counter-clockwise
@@ -567,8 +588,11 @@ private:
             at.ry() += fm.ascent();
             break;
         }
+        const QRectF cell(at.x(), at.y() - fm.ascent(), w, fm.height());
+        if (!afford(cell))
+            return;
         if (dc_.opaqueBk)
-            painter_.fillRect(QRectF(at.x(), at.y() - fm.ascent(), w, fm.height()), dc_.bkColour);
+            painter_.fillRect(cell, dc_.bkColour);
         painter_.setPen(dc_.textColour);
         painter_.drawText(at, s);
     }
@@ -651,7 +675,7 @@ private:
         }
         const QRectF dest = mapRect(xDest, yDest, xDest + destW, yDest + destH);
         QRectF source(xSrc, ySrc, srcW, srcH);
-        if (dest.isEmpty() || source.width() <= 0 || source.height() <= 0)
+        if (dest.isEmpty() || source.width() <= 0 || source.height() <= 0 || !afford(dest))
             return;
         painter_.drawImage(dest, img, source);
     }
@@ -661,6 +685,7 @@ private:
     DcState dc_;
     std::vector<DcState> saved_;
     std::vector<Object> objects_;
+    double budget_ = kMaxPaintedArea;
 };
 
 } // namespace
@@ -706,7 +731,7 @@ std::optional<QImage> readPlaceableWmf(const QByteArray& bytes)
             if (words < 3 || qint64(words) * 2 > bytes.size() - at)
                 break;
             Params params(d + at + 6, qsizetype(words) * 2 - 6);
-            if (!player.play(function, params))
+            if (!player.play(function, params) || player.exhausted())
                 break;
             at += qsizetype(words) * 2;
         }

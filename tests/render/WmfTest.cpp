@@ -143,6 +143,20 @@ TEST(Wmf, TextBackgroundsAndSavedStates)
     EXPECT_EQ(img->pixel(95, 20), 0xFFFFFFFFu);           // filled white, not red
 }
 
+TEST(Wmf, AFileOfEndlessHugeShapesIsCutShort)
+{
+    // 4096 x 4096 pixels: 100 red fills over the whole picture are far more
+    // than any picture needs; the green one after them is never reached.
+    WmfBuilder b(0, 0, 4096, 4096);
+    b.brush(0x000000FF).select(0).record(0x02FA, {5, 0, 0, 0, 0}).select(1);
+    for (int i = 0; i < 100; ++i)
+        b.rectangle(0, 0, 4096, 4096);
+    b.brush(0x0000FF00).select(2).rectangle(0, 0, 4096, 4096);
+    const auto img = readPlaceableWmf(b.bytes());
+    ASSERT_TRUE(img.has_value());
+    EXPECT_EQ(at(*img, 2000, 2000), kRed);
+}
+
 TEST(Wmf, DamagedDataIsNoPictureOrAPartialOneNeverACrash)
 {
     const QByteArray good = WmfBuilder(0, 0, 64, 64)
