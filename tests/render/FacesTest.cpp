@@ -2,6 +2,7 @@
 
 #include "FaceFixtures.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
@@ -169,6 +170,31 @@ TEST_F(OrdinaryFace, APictureWithAScaleIsStillPaintedPixelForPixel)
     EXPECT_EQ(at(16, 41), picPx(0, 0));
     EXPECT_EQ(at(75, 90), picPx(59, 49));
     EXPECT_EQ(face().devicePixelRatio(), 1.0);
+}
+
+TEST(SystemColours, ADarkDesktopThemeNeverChangesACard)
+{
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::Base, Qt::black);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    QApplication::setPalette(dark);
+    {
+        Faces f;
+        f.card().BackColor = render::kWindowBackground;
+        f.card().ShowPicture = false;
+        f.set.Settings.FontTitle.Color = render::kWindowText;
+        f.showCard();
+        EXPECT_EQ(f.at(100, 200), kWhitePx);
+        EXPECT_GT(countColour(f.face(), kBlackPx, QRect(0, 28, 150, 14)), 0);
+        EXPECT_EQ(render::toQRgb(render::kWindowBackground), qRgb(255, 255, 255));
+        EXPECT_EQ(render::toQRgb(render::kWindowText), qRgb(0, 0, 0));
+        EXPECT_EQ(render::toQRgb(0x00336699), qRgb(0x99, 0x66, 0x33));
+        EXPECT_EQ(render::fromQRgb(qRgb(0x99, 0x66, 0x33)), 0x00336699u);
+    }
+    QApplication::setPalette(saved);
 }
 
 TEST_F(OrdinaryFace, SymbolAndArtistStripOnlyWhenSet)
