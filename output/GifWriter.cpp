@@ -97,23 +97,56 @@ size_t splitPoint(std::vector<Entry>& entries, const Box& box)
     return at;
 }
 
-int nearest(const QVector<QRgb>& palette, QRgb c)
-{
-    int best = 0;
-    int bestD = INT_MAX;
-    const int r = qRed(c), g = qGreen(c), b = qBlue(c);
-    for (int i = 0; i < palette.size(); ++i) {
-        const int dr = r - qRed(palette[i]), dg = g - qGreen(palette[i]), db = b - qBlue(palette[i]);
-        const int d = dr * dr + dg * dg + db * db;
-        if (d < bestD) {
-            bestD = d;
-            best = i;
-            if (d == 0)
+// Nearest palette entry by squared distance. The palette is searched in
+// order of red outwards from the colour's own red, stopping once red alone
+// is farther than the best match: a few dozen tests instead of 256.
+class NearestColour {
+public:
+    explicit NearestColour(const QVector<QRgb>& palette)
+    {
+        for (qsizetype i = 0; i < palette.size(); ++i)
+            byRed_.push_back({qRed(palette[i]), qGreen(palette[i]), qBlue(palette[i]), int(i)});
+        std::sort(byRed_.begin(), byRed_.end(), [](const P& a, const P& b) { return a.r < b.r; });
+    }
+
+    int operator()(QRgb c) const
+    {
+        const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+        const auto mid = std::lower_bound(byRed_.begin(), byRed_.end(), r, [](const P& p, int v) { return p.r < v; });
+        int best = 0;
+        int bestD = INT_MAX;
+        auto test = [&](const P& p) {
+            const int dr = r - p.r, dg = g - p.g, db = b - p.b;
+            const int d = dr * dr + dg * dg + db * db;
+            if (d < bestD || (d == bestD && p.index < best)) {
+                bestD = d;
+                best = p.index;
+            }
+        };
+        auto up = mid;
+        auto down = mid;
+        while (up != byRed_.end() || down != byRed_.begin()) {
+            bool going = false;
+            if (up != byRed_.end() && (up->r - r) * (up->r - r) <= bestD) {
+                test(*up++);
+                going = true;
+            }
+            if (down != byRed_.begin() && (r - (down - 1)->r) * (r - (down - 1)->r) <= bestD) {
+                test(*--down);
+                going = true;
+            }
+            if (!going)
                 break;
         }
+        return best;
     }
-    return best;
-}
+
+private:
+    struct P {
+        int r, g, b, index;
+    };
+    std::vector<P> byRed_;
+};
 
 int gifWrite(GifFileType* gif, const GifByteType* data, int length)
 {
@@ -190,8 +223,9 @@ IndexedPicture QuantizePicture(const QImage& picture)
         // A few rounds of k-means over the distinct colours.
         std::vector<int> assign(entries.size(), 0);
         for (int round = 0; round <= kRefineRounds; ++round) {
+            const NearestColour nearest(out.palette);
             for (size_t i = 0; i < entries.size(); ++i)
-                assign[i] = nearest(out.palette, entries[i].colour);
+                assign[i] = nearest(entries[i].colour);
             if (round == kRefineRounds)
                 break;
             std::vector<std::array<double, 4>> acc(size_t(out.palette.size()), std::array<double, 4>{});
