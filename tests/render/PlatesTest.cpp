@@ -2,6 +2,8 @@
 
 #include "FaceFixtures.h"
 
+#include "render/PictureStore.h"
+
 #include <QTemporaryDir>
 #include <QTransform>
 
@@ -83,6 +85,26 @@ TEST_F(Plates, DrawingOneKindLeavesTheOthers)
     render::DrawCharAttribute(p, 4, QStringLiteral("1"));
     render::DrawCharAttribute(p, -1, QStringLiteral("1"));
     EXPECT_EQ(p.picCharAttrDisp[0]->Image(), before[0]);
+}
+
+// ---------------------------------------------------------------- picture store
+
+TEST(PictureStore, BuiltInPicturesHaveTheirFaceSizes)
+{
+    for (int i = 0; i < 27; ++i)
+        EXPECT_EQ(render::store::imgCB(i).size(), QSize(150, 254)) << i;
+    EXPECT_TRUE(render::store::imgCB(-1).isNull());
+    EXPECT_TRUE(render::store::imgCB(27).isNull());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(render::store::imgChB(i).size(), QSize(302, 254)) << i;
+    EXPECT_EQ(render::store::imgChB(3).size(), QSize(304, 256));
+    EXPECT_TRUE(render::store::imgChB(4).isNull());
+    EXPECT_EQ(render::store::picBackTemplate().size(), QSize(254, 150));
+    EXPECT_EQ(render::store::characterArtwork().size(), QSize(302, 254));
+    const QImage& white = render::store::whitePicture();
+    EXPECT_EQ(white.size(), QSize(16, 16));
+    EXPECT_EQ(countColour(white, 0xFFFFFF), 16 * 16);
+    EXPECT_EQ(countColour(render::store::imgCB(26), 0xFFFFFF), 150 * 254);  // the last back is white all over
 }
 
 // ---------------------------------------------------------------- quarter turns
