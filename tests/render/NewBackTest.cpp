@@ -307,5 +307,49 @@ TEST_F(NewBack, MissingPictureNeverOutputsThePreviousBack)
     EXPECT_EQ(countColour(p.picACardPP->Image(), orange & 0xFFFFFF), 0);
 }
 
+TEST(FloodFill, PaintsExactlyTheFourConnectedAreaOfTheSurfaceColour)
+{
+    QWidget host;
+    render::PictureBox box(&host, 0, 0, 8, 5, false, kWhite);
+    // Row by row: W white, K black, N near-white (one step off), D diagonal neighbour.
+    const char* rows[] = {
+        "WWWKWWWW",
+        "WWWKWNWW",
+        "KKKKWWWW",
+        "WWWWKKKK",
+        "WWWKWWWW",
+    };
+    auto paint = [&box, &rows] {
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 8; ++x)
+                box.PSet(x, y, rows[y][x] == 'K' ? kBlack : rows[y][x] == 'N' ? 0x00FFFFFE : kWhite);
+    };
+    auto colourAt = [&box](int x, int y) { return *box.Point(x, y); };
+
+    paint();
+    box.setFillColor(kRed);
+    box.FloodFill(0, 0, kWhite);
+    // The top-left pocket only: black walls and a diagonal touch stop it.
+    for (auto [x, y] : {std::pair{0, 0}, {2, 1}})
+        EXPECT_EQ(colourAt(x, y), kRed);
+    for (auto [x, y] : {std::pair{4, 0}, {7, 2}, {0, 3}, {4, 4}})
+        EXPECT_EQ(colourAt(x, y), kWhite) << x << "," << y;
+
+    box.FloodFill(4, 0, render::kWindowBackground);  // the system white is white
+    EXPECT_EQ(colourAt(7, 2), kRed);
+    EXPECT_EQ(colourAt(5, 1), 0x00FFFFFEu);          // a near colour is not the surface colour
+    EXPECT_EQ(colourAt(3, 3), kWhite);               // meets the filled region only at a corner
+    EXPECT_EQ(colourAt(4, 4), kWhite);
+    EXPECT_EQ(colourAt(3, 0), kBlack);
+
+    // A seed of another colour, or a seed outside the box, paints nothing.
+    paint();
+    const QImage before = box.Image().copy();
+    box.FloodFill(3, 0, kWhite);
+    box.FloodFill(-1, 0, kWhite);
+    box.FloodFill(8, 4, kWhite);
+    EXPECT_EQ(box.Image(), before);
+}
+
 } // namespace
 } // namespace vh::test
