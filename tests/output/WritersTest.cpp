@@ -127,6 +127,37 @@ TEST_F(Writers, JpegRefusesAnEmptyBitmap)
     EXPECT_FALSE(QFileInfo::exists(path("e.jpg")));
 }
 
+TEST_F(Writers, JpegEncoderErrorsComeBackAsErrors)
+{
+    // Too wide for the format: the library's own handler would end the process.
+    cDIBSection wide;
+    ASSERT_TRUE(wide.Create(70000, 2));
+    try {
+        SaveJPG(wide, path("wide.jpg"), 90);
+        ADD_FAILURE() << "no error";
+    } catch (const OutputError& e) {
+        EXPECT_EQ(e.number, 26001);
+        EXPECT_TRUE(e.description.startsWith(QStringLiteral("Failed to save to JPG "))) << e.description.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("wide.jpg")));
+
+    // Output far beyond the first block of memory: the buffer grows intact.
+    QImage noise(900, 700, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            noise.setPixel(x, y, seed >> 8);
+        }
+    cDIBSection dib;
+    ASSERT_TRUE(dib.CreateFromPicture(noise));
+    ASSERT_TRUE(SaveJPG(dib, path("noise.jpg"), 90));
+    EXPECT_GT(QFileInfo(path("noise.jpg")).size(), 512 * 1024);
+    const vh::test::JpegFile jpg = vh::test::readJpeg(path("noise.jpg"));
+    ASSERT_TRUE(jpg.ok);
+    EXPECT_EQ(jpg.image.size(), QSize(900, 700));
+}
+
 TEST_F(Writers, ReplacedJpegKeepsItsTimesAndPermissions)
 {
     const QString target = path("old.jpg");
