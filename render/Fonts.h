@@ -31,7 +31,7 @@ QString substituteFamily(const QString& name);
 // classic names, so every QFont asking for one of them gets the same family.
 void registerFontSubstitutes();
 
-// The Qt font for a spec: substituted family, size in whole pixels at 96 dpi
+// The Qt font drawn for a card font: substituted family, size in whole pixels at 96 dpi
 // (halves to even), no antialiasing, no kerning. Cached; cheap to call.
 QFont cardFont(const FontSpec& spec);
 
