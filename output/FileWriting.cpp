@@ -164,6 +164,9 @@ void WriteFileReplacing(const QString& path, const QByteArray& data, bool keepTi
         fail(errno);
     if (existed) {
         // Best effort: ownership and times may not be ours to set.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            // Another owner is not ours to give; the file stays ours.
+        }
         (void)::fchmod(fd, old.st_mode & 07777);
         if (keepTimes) {
             const struct timespec times[2] = {old.st_atim, old.st_mtim};
