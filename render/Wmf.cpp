@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace vh::render {
@@ -45,6 +46,8 @@ enum : quint16 {
     kSetWindowOrg = 0x020B,
     kSetWindowExt = 0x020C,
     kOffsetWindowOrg = 0x020F,
+    kIntersectClipRect = 0x0416,
+    kSetPixel = 0x041F,
     kSelectObject = 0x012D,
     kDeleteObject = 0x01F0,
     kCreatePenIndirect = 0x02FA,
@@ -139,6 +142,7 @@ struct DcState {
     quint16 textAlign = 0;
     QPointF position;  // logical
     double orgX = 0, orgY = 0, extX = 1, extY = 1;
+    std::optional<QRectF> clip;  // device pixels
 };
 
 class Player {
@@ -172,6 +176,7 @@ public:
             if (p.ok() && keep >= 0 && keep < qsizetype(saved_.size())) {
                 dc_ = saved_[size_t(keep)];
                 saved_.resize(size_t(keep));
+                applyClip();
             }
             break;
         }
@@ -213,6 +218,23 @@ public:
                 dc_.extY = y;
             }
             break;
+        case kIntersectClipRect: {
+            const int b = p.s16(0), r = p.s16(2), t = p.s16(4), l = p.s16(6);
+            if (!p.ok())
+                break;
+            const QRectF rect = mapRect(l, t, r, b);
+            dc_.clip = dc_.clip ? dc_.clip->intersected(rect) : rect;
+            applyClip();
+            break;
+        }
+        case kSetPixel: {
+            const QColor c = p.colour(0);
+            const int y = p.s16(4), x = p.s16(6);
+            const QPointF at = map(QPointF(x, y));
+            if (p.ok() && afford(QRectF(at, QSizeF(1, 1))))
+                painter_.fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), c);
+            break;
+        }
         case kCreatePenIndirect:
             createPen(p);
             break;
@@ -353,6 +375,14 @@ private:
         if (!visible.isEmpty())
             budget_ -= visible.width() * visible.height();
         return budget_ >= 0;
+    }
+
+    void applyClip()
+    {
+        if (dc_.clip)
+            painter_.setClipRect(*dc_.clip);
+        else
+            painter_.setClipping(false);
     }
 
     double scaleX() const { return image_.width() / dc_.extX; }

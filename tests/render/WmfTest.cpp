@@ -143,6 +143,26 @@ TEST(Wmf, TextBackgroundsAndSavedStates)
     EXPECT_EQ(img->pixel(95, 20), 0xFFFFFFFFu);           // filled white, not red
 }
 
+TEST(Wmf, ClippingAndSinglePixels)
+{
+    const QByteArray wmf = WmfBuilder(0, 0, 40, 40)
+                               .brush(0x000000FF)
+                               .select(0)
+                               .record(0x001E, {})                  // save
+                               .record(0x0416, {30, 30, 10, 10})    // clip to (10,10)-(30,30)
+                               .rectangle(0, 0, 40, 40)
+                               .record(0x0127, {-1})                // restore: no clip
+                               .record(0x041F, {0xFF00, 0, 35, 5})  // a green pixel at (5, 35)
+                               .bytes();
+    const auto img = readPlaceableWmf(wmf);
+    ASSERT_TRUE(img.has_value());
+    EXPECT_EQ(at(*img, 20, 20), kRed);
+    EXPECT_EQ(at(*img, 10, 10), kRed);
+    EXPECT_EQ(at(*img, 9, 20), kTransparent);
+    EXPECT_EQ(at(*img, 30, 20), kTransparent);
+    EXPECT_EQ(at(*img, 5, 35), 0xFF00FF00u);
+}
+
 TEST(Wmf, AFileOfEndlessHugeShapesIsCutShort)
 {
     // 4096 x 4096 pixels: 100 red fills over the whole picture are far more
