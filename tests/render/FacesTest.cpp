@@ -324,6 +324,19 @@ TEST_F(OrdinaryFace, OneLineTypeIsJoinedAndCentredOnTheWideLabel)
     EXPECT_GE(inkBox(face(), px(colours::number)).top(), 16);
 }
 
+TEST_F(OrdinaryFace, AHugeFontPrintsACharacterPerLineAndRunsOffTheCard)
+{
+    card().ShowPicture = false;
+    card().Information = QStringLiteral("ABCDEF");
+    set.Settings.FontInformation.Size = 120;  // one letter is wider than the label
+    p.lblInformation->setTop(0);
+    showCard();
+    const QRect ink = inkBox(face(), px(colours::information));
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_EQ(ink.bottom(), 253);  // the second line already reaches past the card's edge
+    EXPECT_LT(ink.right(), 149);
+}
+
 TEST_F(OrdinaryFace, AutonumberEndsAtItsLabelsRightEdge)
 {
     set.NumCards = 7;
