@@ -31,8 +31,9 @@ QString substituteFamily(const QString& name);
 // classic names, so every QFont asking for one of them gets the same family.
 void registerFontSubstitutes();
 
-// The Qt font drawn for a card font: substituted family, size in whole pixels at 96 dpi
-// (halves to even), no antialiasing, no kerning. Cached; cheap to call.
+// The Qt font drawn for a card font: substituted family, size in whole pixels
+// at 96 dpi (halves to even), no antialiasing, no kerning or ligatures (a
+// text is as wide as its characters). Cached; cheap to call.
 QFont cardFont(const FontSpec& spec);
 
 // Metrics of a card font as the surfaces (images at 96 dpi) draw it.
