@@ -10,6 +10,7 @@
 #include "ReadBack.h"
 
 #include <QFileInfo>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -51,10 +52,12 @@ bool filled(const QImage& img, int x1, int y1, int x2, int y2, QRgb c)
     return true;
 }
 
-// The part of `img` at (x, y) of `part`'s size equals `part` (opaque).
+// The part of `img` at (x, y) of `part`'s size equals `part` laid on white.
 bool holds(const QImage& img, int x, int y, const QImage& part, int w = -1, int h = -1)
 {
-    const QImage p = part.convertToFormat(QImage::Format_RGB32);
+    QImage p(part.size(), QImage::Format_RGB32);
+    p.fill(Qt::white);
+    QPainter(&p).drawImage(0, 0, part);
     w = w < 0 ? p.width() : w;
     h = h < 0 ? p.height() : h;
     for (int j = 0; j < h; ++j)
