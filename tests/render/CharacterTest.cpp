@@ -265,6 +265,24 @@ TEST_F(CharacterFace, AutonumberAndWatermark)
     EXPECT_GT(grey, countColour(face(), 0xC0C0C0, mark));
 }
 
+TEST_F(CharacterFace, SetSymbolInTheInnerField)
+{
+    const QRgb teal = qRgb(0, 128, 128);
+    p.picSymbolCharacter->setPicture(solidPicture(9, 9, teal));
+    show();
+    EXPECT_EQ(countColour(face(), teal & 0xFFFFFF), 0);  // no symbol path: not painted
+
+    set.Settings.SymbolPath = QStringLiteral("symbol.bmp");
+    render::DrawCharacterCard(p, set, 1);
+    EXPECT_EQ(inkBox(face(), teal & 0xFFFFFF), QRect(265 + 13, 218 + 13, 9, 9));
+
+    // Hidden or not, it follows the inner field.
+    p.picSymbolCharacter->hide();
+    p.picBackgroundChar->setTop(10);
+    render::DrawCharacterCard(p, set, 1);
+    EXPECT_EQ(inkBox(face(), teal & 0xFFFFFF), QRect(265 + 13, 218 + 10, 9, 9));
+}
+
 TEST_F(CharacterFace, PlatesAreCopiedAsTheDisplayBoxesShowThem)
 {
     c().Strength = QStringLiteral("+2");
