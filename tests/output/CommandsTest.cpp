@@ -67,7 +67,7 @@ bool holds(const QImage& img, int x, int y, const QImage& part, int w = -1, int 
     return true;
 }
 
-class Commands : public ::testing::Test {
+class OutputCommands : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -99,7 +99,7 @@ protected:
 
 } // namespace
 
-TEST_F(Commands, OneCardThroughTheSaveDialog)
+TEST_F(OutputCommands, OneCardThroughTheSaveDialog)
 {
     ed->set.Cards[2].Title = QStringLiteral("Dragon");
     ed->set.CurrentCard = 2;
@@ -139,7 +139,7 @@ TEST_F(Commands, OneCardThroughTheSaveDialog)
     EXPECT_EQ(m.icon, Icon::Information);
 }
 
-TEST_F(Commands, PickedNamesWithoutExtensionOrCancelled)
+TEST_F(OutputCommands, PickedNamesWithoutExtensionOrCancelled)
 {
     script.file(inPicked(QStringLiteral("dragon")));
     CreateOneCard(*ed);
@@ -155,7 +155,7 @@ TEST_F(Commands, PickedNamesWithoutExtensionOrCancelled)
     EXPECT_EQ(test::filesBelow(picked), QStringList{QStringLiteral("dragon.jpg")});
 }
 
-TEST_F(Commands, OverwriteQuestionAboutTheFileReallyWritten)
+TEST_F(OutputCommands, OverwriteQuestionAboutTheFileReallyWritten)
 {
     settings().FilenamePrefix = QStringLiteral("Set1");
     settings().SaveFormat = 0;
@@ -196,7 +196,7 @@ TEST_F(Commands, OverwriteQuestionAboutTheFileReallyWritten)
     EXPECT_EQ(script.messages()[0].icon, Icon::Information);
 }
 
-TEST_F(Commands, SpacesReplacedInTheWrittenNameOnly)
+TEST_F(OutputCommands, SpacesReplacedInTheWrittenNameOnly)
 {
     settings().ReplaceSpaces = true;
     settings().SaveFormat = 2;
@@ -210,7 +210,7 @@ TEST_F(Commands, SpacesReplacedInTheWrittenNameOnly)
     EXPECT_EQ(script.lastMessage(), QStringLiteral("The card is saved to the filename:") + kCrLf2 + written);
 }
 
-TEST_F(Commands, EveryKindComposedAndNamed)
+TEST_F(OutputCommands, EveryKindComposedAndNamed)
 {
     test::addLargeCards(ed->set, 1);
     test::addCharacters(ed->set, 1);
@@ -291,7 +291,7 @@ TEST_F(Commands, EveryKindComposedAndNamed)
     }
 }
 
-TEST_F(Commands, FacesAsTheRenderersDrawThem)
+TEST_F(OutputCommands, FacesAsTheRenderersDrawThem)
 {
     // Whatever the renderers draw lands unchanged beside the back.
     ed->stampFaces = false;
@@ -308,7 +308,7 @@ TEST_F(Commands, FacesAsTheRenderersDrawThem)
     EXPECT_TRUE(outlined(pic, 152, 0, 303, 255));
 }
 
-TEST_F(Commands, CreateAllWritesOneFilePerRecord)
+TEST_F(OutputCommands, CreateAllWritesOneFilePerRecord)
 {
     ed->set.Cards[2].FileName = QStringLiteral("Old Name");   // saved before, elsewhere
     ed->set.CurrentCard = 2;
@@ -336,7 +336,7 @@ TEST_F(Commands, CreateAllWritesOneFilePerRecord)
     EXPECT_TRUE(fileRequests().empty());
 }
 
-TEST_F(Commands, CreateAllNamesWithNumbersAndCounts)
+TEST_F(OutputCommands, CreateAllNamesWithNumbersAndCounts)
 {
     ed = std::make_unique<FakeEditor>(test::outputSet(out, 12));
     settings().AddCardNumber = true;
@@ -355,7 +355,7 @@ TEST_F(Commands, CreateAllNamesWithNumbersAndCounts)
     EXPECT_EQ(script.lastMessage(), QStringLiteral("1 card is created."));
 }
 
-TEST_F(Commands, CreateAllLargeAndCharacterCards)
+TEST_F(OutputCommands, CreateAllLargeAndCharacterCards)
 {
     test::addLargeCards(ed->set, 1);
     test::addCharacters(ed->set, 2);
@@ -380,7 +380,7 @@ TEST_F(Commands, CreateAllLargeAndCharacterCards)
     EXPECT_EQ(outFiles().size(), 5);
 }
 
-TEST_F(Commands, AKindWithoutRecordsWritesNothing)
+TEST_F(OutputCommands, AKindWithoutRecordsWritesNothing)
 {
     for (Tab tab : {Tab::LargeCard, Tab::Character, Tab::CardBack}) {
         ed->tab = tab;
@@ -395,7 +395,7 @@ TEST_F(Commands, AKindWithoutRecordsWritesNothing)
     EXPECT_EQ(ed->set.LargeCards[0].FileName, QString());
 }
 
-TEST_F(Commands, HostileTitlesStayInTheChosenFolder)
+TEST_F(OutputCommands, HostileTitlesStayInTheChosenFolder)
 {
     ed = std::make_unique<FakeEditor>(test::outputSet(out, 5));
     const QString titles[] = {QStringLiteral("../x"), QStringLiteral("a/b"), QString(), QString(300, QLatin1Char('y')),
@@ -426,7 +426,7 @@ TEST_F(Commands, HostileTitlesStayInTheChosenFolder)
     EXPECT_EQ(fileRequests()[0].fileName, QStringLiteral(".._x.jpg"));
 }
 
-TEST_F(Commands, AFailedWriteKeepsTheOldFileAndIsNeverConfirmed)
+TEST_F(OutputCommands, AFailedWriteKeepsTheOldFileAndIsNeverConfirmed)
 {
     settings().SaveFormat = 0;
     const QString old = inOut(QStringLiteral("Card 1.bmp"));
@@ -459,7 +459,7 @@ TEST_F(Commands, AFailedWriteKeepsTheOldFileAndIsNeverConfirmed)
     EXPECT_EQ(messages.back().caption, QStringLiteral("Create cards"));
 }
 
-TEST_F(Commands, AnUnwritableFolderShowsTheFailure)
+TEST_F(OutputCommands, AnUnwritableFolderShowsTheFailure)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind root";
@@ -477,7 +477,7 @@ TEST_F(Commands, AnUnwritableFolderShowsTheFailure)
     EXPECT_TRUE(script.lastMessage().startsWith(QStringLiteral("0 cards are created.")));
 }
 
-TEST_F(Commands, EmptyPicturesNeverReachTheEncoder)
+TEST_F(OutputCommands, EmptyPicturesNeverReachTheEncoder)
 {
     test::addLargeCards(ed->set, 1);
     ed->nullFaces = true;
@@ -497,7 +497,7 @@ TEST_F(Commands, EmptyPicturesNeverReachTheEncoder)
     EXPECT_TRUE(outFiles().isEmpty());
 }
 
-TEST_F(Commands, AnUnknownPictureFormatIsRefused)
+TEST_F(OutputCommands, AnUnknownPictureFormatIsRefused)
 {
     settings().SaveFormat = 7;
     CreateOneCard(*ed);
@@ -513,7 +513,7 @@ TEST_F(Commands, AnUnknownPictureFormatIsRefused)
     EXPECT_TRUE(outFiles().isEmpty());
 }
 
-TEST_F(Commands, ARecordThatCannotBeDrawnIsNotWritten)
+TEST_F(OutputCommands, ARecordThatCannotBeDrawnIsNotWritten)
 {
     ed->failShow = {2};
     CreateAllCards(*ed);
@@ -522,7 +522,7 @@ TEST_F(Commands, ARecordThatCannotBeDrawnIsNotWritten)
     EXPECT_TRUE(script.lastMessage().contains(QStringLiteral("Card 2")));
 }
 
-TEST_F(Commands, DirectSavesWithAndWithoutDialog)
+TEST_F(OutputCommands, DirectSavesWithAndWithoutDialog)
 {
     settings().SaveFormat = 0;
     // A stored name and a confirmation: no dialog, into the output folder.
@@ -551,7 +551,7 @@ TEST_F(Commands, DirectSavesWithAndWithoutDialog)
     EXPECT_FALSE(SaveCard(*ed, 0, false, false, false, 0));
 }
 
-TEST_F(Commands, GifKeepsTheCardsColours)
+TEST_F(OutputCommands, GifKeepsTheCardsColours)
 {
     settings().SaveFormat = 2;
     settings().NoBack = true;
@@ -563,7 +563,7 @@ TEST_F(Commands, GifKeepsTheCardsColours)
     EXPECT_TRUE(outlined(gif.image, 0, 0, 151, 255));
 }
 
-TEST_F(Commands, ExportOfTheBuiltInBacks)
+TEST_F(OutputCommands, ExportOfTheBuiltInBacks)
 {
     // A set with a card back kind of its own exports the same files.
     ed->set.CardBackKinds.push_back(CardBackKind{QStringLiteral("Mine"), QStringLiteral("/nowhere.bmp"), false});
@@ -610,7 +610,7 @@ TEST_F(Commands, ExportOfTheBuiltInBacks)
     EXPECT_TRUE(script.messages().empty());
 }
 
-TEST_F(Commands, AFailedExportEndsAtThatFile)
+TEST_F(OutputCommands, AFailedExportEndsAtThatFile)
 {
     script.folder(out);
     {

@@ -47,7 +47,7 @@ bool filled(const QImage& img, int x1, int y1, int x2, int y2, QRgb c)
 
 } // namespace
 
-TEST(Composition, LayoutOfEveryKind)
+TEST(CardComposition, LayoutOfEveryKind)
 {
     struct Case {
         PictureKind kind;
@@ -84,7 +84,7 @@ TEST(Composition, LayoutOfEveryKind)
     }
 }
 
-TEST(Composition, BackAtItsNaturalSize)
+TEST(CardComposition, BackAtItsNaturalSize)
 {
     // A smaller back leaves white up to the outline.
     const QImage small = ComposeCardPicture(PictureKind::Card, solid(150, 254, kFace), solid(100, 200, kBack), false);
@@ -109,7 +109,7 @@ TEST(Composition, BackAtItsNaturalSize)
     EXPECT_TRUE(filled(none, 153, 1, 302, 254, kWhite));
 }
 
-TEST(Composition, NothingCarriesOverAndAnEmptyFaceGivesNothing)
+TEST(CardComposition, NothingCarriesOverAndAnEmptyFaceGivesNothing)
 {
     const QImage first = ComposeCardPicture(PictureKind::LargeCard, solid(302, 254, kFace), solid(302, 254, kBack), false);
     ASSERT_EQ(first.width(), 608);

@@ -69,7 +69,7 @@ mode_t normalMode()
 
 bool isRoot() { return ::geteuid() == 0; }
 
-class Writers : public ::testing::Test {
+class PictureWriters : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
@@ -77,7 +77,7 @@ protected:
 
 } // namespace
 
-TEST_F(Writers, BmpIs24BitWithExactPixels)
+TEST_F(PictureWriters, BmpIs24BitWithExactPixels)
 {
     const QImage pic = card(303, 20);   // rows with padding
     ASSERT_TRUE(SaveBMP(pic, path("a.bmp")));
@@ -92,7 +92,7 @@ TEST_F(Writers, BmpIs24BitWithExactPixels)
     EXPECT_EQ(QImage(path("a.bmp")).convertToFormat(QImage::Format_RGB32), pic);
 }
 
-TEST_F(Writers, JpegDecodesUprightAtQuality90)
+TEST_F(PictureWriters, JpegDecodesUprightAtQuality90)
 {
     cDIBSection dib;
     ASSERT_TRUE(dib.CreateFromPicture(card(304, 256)));
@@ -111,7 +111,7 @@ TEST_F(Writers, JpegDecodesUprightAtQuality90)
     EXPECT_EQ(vh::test::readJpeg(path("b.jpg")).luminanceTable, vh::test::luminanceTableAt(50));
 }
 
-TEST_F(Writers, JpegRefusesAnEmptyBitmap)
+TEST_F(PictureWriters, JpegRefusesAnEmptyBitmap)
 {
     cDIBSection empty;
     try {
@@ -127,7 +127,7 @@ TEST_F(Writers, JpegRefusesAnEmptyBitmap)
     EXPECT_FALSE(QFileInfo::exists(path("e.jpg")));
 }
 
-TEST_F(Writers, JpegEncoderErrorsComeBackAsErrors)
+TEST_F(PictureWriters, JpegEncoderErrorsComeBackAsErrors)
 {
     // Too wide for the format: the library's own handler would end the process.
     cDIBSection wide;
@@ -158,7 +158,7 @@ TEST_F(Writers, JpegEncoderErrorsComeBackAsErrors)
     EXPECT_EQ(jpg.image.size(), QSize(900, 700));
 }
 
-TEST_F(Writers, ReplacedJpegKeepsItsTimesAndPermissions)
+TEST_F(PictureWriters, ReplacedJpegKeepsItsTimesAndPermissions)
 {
     const QString target = path("old.jpg");
     writeFile(target, "old content");
@@ -182,7 +182,7 @@ TEST_F(Writers, ReplacedJpegKeepsItsTimesAndPermissions)
     EXPECT_GT(statOf(path("new.jpg")).st_mtime, 1000000123);
 }
 
-TEST_F(Writers, GifKeepsAFewColoursExactly)
+TEST_F(PictureWriters, GifKeepsAFewColoursExactly)
 {
     QImage pic = card(152, 256);
     for (int x = 0; x < 152; ++x)
@@ -196,7 +196,7 @@ TEST_F(Writers, GifKeepsAFewColoursExactly)
     EXPECT_EQ(statOf(path("a.gif")).st_mode & 07777, normalMode());
 }
 
-TEST_F(Writers, GifKeeps256ColoursAndReducesMore)
+TEST_F(PictureWriters, GifKeeps256ColoursAndReducesMore)
 {
     // Exactly 256 colours: kept.
     QImage exact(16, 16, QImage::Format_RGB32);
@@ -225,7 +225,7 @@ TEST_F(Writers, GifKeeps256ColoursAndReducesMore)
     EXPECT_LT(worst, 60);
 }
 
-TEST_F(Writers, AFailedWriteLeavesTheOldFileAndNoLitter)
+TEST_F(PictureWriters, AFailedWriteLeavesTheOldFileAndNoLitter)
 {
     const QString target = path("card.bmp");
     writeFile(target, "the old picture");
@@ -242,7 +242,7 @@ TEST_F(Writers, AFailedWriteLeavesTheOldFileAndNoLitter)
     EXPECT_EQ(vh::test::filesBelow(dir.path()), QStringList{QStringLiteral("card.bmp")});
 }
 
-TEST_F(Writers, AFolderOrFileWeMayNotWriteStaysAsItIs)
+TEST_F(PictureWriters, AFolderOrFileWeMayNotWriteStaysAsItIs)
 {
     if (isRoot())
         GTEST_SKIP() << "permissions do not bind root";
@@ -265,7 +265,7 @@ TEST_F(Writers, AFolderOrFileWeMayNotWriteStaysAsItIs)
     EXPECT_EQ(fileBytes(target), QByteArray("old"));
 }
 
-TEST_F(Writers, NoFolderOrAFolderInTheWay)
+TEST_F(PictureWriters, NoFolderOrAFolderInTheWay)
 {
     EXPECT_THROW(SaveBMP(card(), path("missing/card.bmp")), OutputError);
     ASSERT_TRUE(QDir().mkdir(path("card.bmp")));
