@@ -350,6 +350,15 @@ const QFontMetrics& PictureBox::metrics() const
         qfont_ = cardFont(font_);
         metrics_.emplace(cardMetrics(qfont_));
         metricsFor_ = font_;
+        // The live preview draws the same texts again at every edit; their
+        // widths are kept per font, shared by all surfaces.
+        static QHash<FontSpec, std::shared_ptr<QHash<QString, int>>> byFont;
+        auto& slot = byFont[font_];
+        if (!slot)
+            slot = std::make_shared<QHash<QString, int>>();
+        widths_ = slot;
+        if (byFont.size() > 64)
+            byFont.clear();
     }
     return *metrics_;
 }
@@ -357,12 +366,17 @@ const QFontMetrics& PictureBox::metrics() const
 double PictureBox::TextWidth(const QString& text) const
 {
     const QFontMetrics& fm = metrics();
+    if (const auto it = widths_->constFind(text); it != widths_->constEnd())
+        return *it * ownScale();
     int w = 0;
     if (!text.contains(QLatin1Char('\n')))
         w = fm.horizontalAdvance(text);
     else
         for (const QString& line : linesOf(text))
             w = std::max(w, fm.horizontalAdvance(line));
+    if (widths_->size() > 8192)
+        widths_->clear();
+    widths_->insert(text, w);
     return w * ownScale();
 }
 

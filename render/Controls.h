@@ -10,10 +10,12 @@
 #include "render/Units.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 namespace vh::render {
@@ -234,6 +236,7 @@ private:
     mutable FontSpec metricsFor_;
     mutable QFont qfont_;
     mutable std::optional<QFontMetrics> metrics_;
+    mutable std::shared_ptr<QHash<QString, int>> widths_;  // of the current font
 };
 
 // A one-pixel black line drawn on its container (the playing piece outline).

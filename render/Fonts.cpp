@@ -157,7 +157,7 @@ QString substituteFamily(const QString& name)
     return sub.isEmpty() ? name : sub;
 }
 
-size_t qHash(const FontSpec& f, size_t seed = 0)
+size_t qHash(const FontSpec& f, size_t seed)
 {
     return qHashMulti(seed, f.Name, f.Size, f.Bold, f.Italic);
 }

@@ -22,6 +22,7 @@ struct FontSpec {
 };
 
 inline FontSpec specOf(const FontRecord& f) { return {f.Name, f.Size, f.Bold, f.Italic}; }
+size_t qHash(const FontSpec& f, size_t seed = 0);
 
 // The installed family drawn for a face name. The classic Windows faces get a
 // substitute chosen by measurement, so the layout texts fit where the card

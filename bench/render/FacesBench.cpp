@@ -102,6 +102,19 @@ void BM_OrdinaryFace(benchmark::State& state)
         render::DrawCard(s.p, s.set, 1);
 }
 
+// Every drawing with a text not seen before, as when the user types.
+void BM_OrdinaryFaceNewText(benchmark::State& state)
+{
+    Scene& s = scene();
+    const QString base = s.set.Cards[1].Information;
+    long n = 0;
+    for (auto _ : state) {
+        s.set.Cards[1].Information = QString::number(++n) + base;
+        render::DrawCard(s.p, s.set, 1);
+    }
+    s.set.Cards[1].Information = base;
+}
+
 void BM_LargeFace(benchmark::State& state)
 {
     Scene& s = scene();
@@ -138,6 +151,7 @@ void BM_ArtistStrip(benchmark::State& state)
 }
 
 BENCHMARK(BM_OrdinaryFace)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrdinaryFaceNewText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LargeFace)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CharacterFaceAndPiece)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UserMadeBack)->Unit(benchmark::kMicrosecond);
@@ -173,11 +187,18 @@ int main(int argc, char** argv)
 
     Scene& s = scene();
     const double ordinary = medianMicros([&s] { render::DrawCard(s.p, s.set, 1); });
+    const QString base = s.set.Cards[1].Information;
+    long n = 0;
+    const double typed = medianMicros([&] {
+        s.set.Cards[1].Information = QString::number(++n) + base;
+        render::DrawCard(s.p, s.set, 1);
+    });
+    s.set.Cards[1].Information = base;
     const double large = medianMicros([&s] { render::DrawLargeCard(s.p, s.set, 1); });
     const double character = medianMicros([&s] { render::DrawCharacterCard(s.p, s.set, 1); });
     const double back = medianMicros([&s] { render::DrawNewCardBack(s.p, s.set, 1); });
-    std::printf("ordinary face %.0f us (budget: well under 1000 us), large face %.0f us, "
-                "character face and piece %.0f us, user-made back %.0f us\n",
-                ordinary, large, character, back);
+    std::printf("ordinary face %.0f us, with a newly typed text %.0f us (budget: well under 1000 us); "
+                "large face %.0f us, character face and piece %.0f us, user-made back %.0f us\n",
+                ordinary, typed, large, character, back);
     return 0;
 }
