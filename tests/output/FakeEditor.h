@@ -98,10 +98,21 @@ public:
         calls.push_back("ShowCard " + std::to_string(index));
         if (failShow.count(index))
             return false;
+        const Card& c = set.Cards[size_t(index)];
+        // The captions as the main window fills them, so the renderer has
+        // the card's texts to draw.
+        previews.lblTitle->setCaption(c.Title);
+        previews.lblType[0]->setCaption(c.TypeLeft);
+        previews.lblType[1]->setCaption(c.TypeRight);
+        previews.lblType[2]->setCaption(c.SubTypeLeft);
+        previews.lblType[3]->setCaption(c.SubTypeRight);
+        previews.lblNumber->setCaption(c.Number);
+        previews.lblBold->setCaption(c.BoldText);
+        previews.lblInformation->setCaption(c.Information);
         previews.picACard->setGeometryPx(624, 32, 152, 256);
         render::PlaceCardPicture(previews, set, Int16(index));
+        render::DrawArtistCredit(previews, set, c.Artist);
         render::DrawCard(previews, set, Int16(index));
-        const Card& c = set.Cards[size_t(index)];
         const int kind = c.BackKind >= 1 && c.BackKind <= set.NumCardBackKinds ? c.BackKind : 1;
         const CardBackKind& row = set.CardBackKinds[size_t(kind)];
         previews.picBack->setPicture(row.BuiltIn ? render::store::imgCB(kind - 1)
@@ -115,10 +126,12 @@ public:
         calls.push_back("ShowLargeCard " + std::to_string(index));
         if (failShow.count(index))
             return false;
+        const LargeCard& c = set.LargeCards[size_t(index)];
+        previews.lblTitleLarge->setCaption(c.Title);
+        previews.lblInformationLarge->setCaption(c.Information);
         previews.picACard->setGeometryPx(624, 32, 304, 256);
         render::PlaceLargeCardPicture(previews, set, Int16(index));
         render::DrawLargeCard(previews, set, Int16(index));
-        const LargeCard& c = set.LargeCards[size_t(index)];
         previews.picBackLarge->setPicture(c.BackPicturePath.isEmpty() ? render::store::imgChB(3)
                                                                       : render::loadPicture(c.BackPicturePath).image);
         stamp(previews.picACard, Face::Large, index);
@@ -130,12 +143,17 @@ public:
         calls.push_back("ShowCharacter " + std::to_string(index));
         if (failShow.count(index))
             return false;
+        const CharacterCard& c = set.Characters[size_t(index)];
+        previews.lblCharacter->setCaption(c.Name);
+        previews.lblPlayingPieceName->setCaption(c.Name);
+        previews.lblAlignment->setCaption(c.Alignment);
+        previews.lblStart->setCaption(c.StartArea);
+        previews.lblSpecial->setCaption(c.SpecialAbilities);
         previews.picACard->setGeometryPx(624, 32, 304, 256);
         previews.picACardPP->setGeometryPx(624, 296, 152, 256);
         render::PlaceCharacterPicture(previews, set, Int16(index));
         render::PlacePlayingPiecePicture(previews, set, Int16(index));
         render::DrawCharacterCard(previews, set, Int16(index));
-        const CharacterCard& c = set.Characters[size_t(index)];
         previews.picCharacterBack->setPicture(c.BackKind == 3 ? render::loadPicture(c.BackPicturePath).image
                                                               : render::store::imgChB(c.BackKind));
         stamp(previews.picACard, Face::Character, index);
