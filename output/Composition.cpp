@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <cstring>
+
 namespace vh::output {
 
 namespace {
@@ -22,6 +24,25 @@ void outline(QImage& img, int x1, int y1, int x2, int y2)
         set(x1, y);
         set(x2, y);
     }
+}
+
+// Paints `pic` at its natural size with its top-left corner at (x, y),
+// cut off at the edges. Opaque pictures are copied row by row; others are
+// laid over what is there.
+void paintAt(QImage& img, int x, int y, const QImage& pic)
+{
+    if (pic.isNull())
+        return;
+    if (pic.format() != QImage::Format_RGB32) {
+        QPainter p(&img);
+        p.drawImage(x, y, pic);
+        return;
+    }
+    const QRect to = QRect(x, y, pic.width(), pic.height()).intersected(img.rect());
+    for (int row = to.top(); row <= to.bottom(); ++row)
+        std::memcpy(reinterpret_cast<QRgb*>(img.scanLine(row)) + to.left(),
+                    reinterpret_cast<const QRgb*>(pic.constScanLine(row - y)) + (to.left() - x),
+                    size_t(to.width()) * sizeof(QRgb));
 }
 
 } // namespace
@@ -58,15 +79,11 @@ QImage ComposeCardPicture(PictureKind kind, const QImage& face, const QImage& ba
         return {};
     picDone.fill(Qt::white);   // makes a copy only while a caller still holds the last picture
     QImage& done = picDone;
-    {
-        QPainter p(&done);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        if (withBack && !back.isNull())
-            p.drawImage(W + 1, 1, back);
-        p.drawImage(1, 1, face);
-        if (faceTwice)
-            p.drawImage(W + 1, 1, face);
-    }
+    if (withBack)
+        paintAt(done, W + 1, 1, back);
+    paintAt(done, 1, 1, face);
+    if (faceTwice)
+        paintAt(done, W + 1, 1, face);
 
     // The outlines are fixed to the preview sizes.
     switch (kind) {
