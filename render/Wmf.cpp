@@ -3,6 +3,7 @@
 // skipped. Every read is bounds-checked; a damaged file ends the playing
 // where it breaks, and a file that is no placeable metafile is no picture.
 
+#include "document/Windows1252.h"
 #include "render/Fonts.h"
 #include "render/PictureFile.h"
 
@@ -330,7 +331,7 @@ public:
             const uchar* s = p.bytes(2, count);
             const int y = p.s16(2 + padded), x = p.s16(4 + padded);
             if (p.ok())
-                text(x, y, QString::fromLatin1(reinterpret_cast<const char*>(s), count));
+                text(x, y, cp1252::decode(QByteArrayView(s, count)));
             break;
         }
         case kExtTextOut: {
@@ -352,7 +353,7 @@ public:
                 break;
             if (hasRect && afford(opaque))
                 painter_.fillRect(opaque, dc_.bkColour);
-            text(x, y, QString::fromLatin1(reinterpret_cast<const char*>(s), count));
+            text(x, y, cp1252::decode(QByteArrayView(s, count)));
             break;
         }
         case kDibBitBlt:
