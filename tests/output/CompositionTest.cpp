@@ -116,6 +116,11 @@ TEST(CardComposition, NothingCarriesOverAndAnEmptyFaceGivesNothing)
     const QImage second = ComposeCardPicture(PictureKind::NewCardBack, solid(150, 254, kBack), QImage(), false);
     EXPECT_EQ(second.size(), QSize(152, 256));
     EXPECT_TRUE(filled(second, 1, 1, 150, 254, kBack));
+    // A picture kept by its caller is not touched by the next composition.
+    const QImage third = ComposeCardPicture(PictureKind::LargeCard, solid(302, 254, kBack), QImage(), false);
+    EXPECT_TRUE(filled(first, 1, 1, 302, 254, kFace));
+    EXPECT_TRUE(filled(third, 1, 1, 302, 254, kBack));
+    EXPECT_TRUE(filled(second, 1, 1, 150, 254, kBack));
 
     EXPECT_TRUE(ComposeCardPicture(PictureKind::Card, QImage(), solid(150, 254, kBack), false).isNull());
 }
