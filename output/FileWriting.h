@@ -35,8 +35,9 @@ QString FixFileName(const SetSettings& settings, const QString& path);
 
 // Replaces or creates `path` only once `data` is completely on disk: a
 // temporary file in the same folder is renamed over it. A replaced file's
-// permissions carry over, and with keepTimes its access and modification
-// times too. A file we may not write is left alone. Throws OutputError.
+// permissions (and owner, where allowed) carry over, and with keepTimes its
+// access and modification times too. A file we may not write is left
+// alone. Throws OutputError.
 void WriteFileReplacing(const QString& path, const QByteArray& data, bool keepTimes = false);
 
 } // namespace vh::output
