@@ -4,16 +4,13 @@
 
 #include <QImage>
 #include <QString>
-#include <QStringList>
 
 namespace vh::art {
 
 constexpr int kCardBackCount = 27;      // 150 x 254 each; the last is white all over
 constexpr int kCharacterBackCount = 3;  // 302 x 254 each
 
-// Names of the 27 built-in card back kinds, row 1 first. Valid file names.
-const QStringList& cardBackNames();
-
+// Their names are the built-in card back kinds' (vh::builtInCardBackNames()).
 QImage cardBack(int index);            // 0..26, 150 x 254
 QImage characterBack(int index);       // 0..2 ("STANDARD", "MASTER 1", "MASTER 2"), 302 x 254
 QImage largeCardBack();                // 304 x 256, for large cards without a back picture

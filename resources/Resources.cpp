@@ -21,22 +21,6 @@ QImage load(const QString& name, int w, int h, QRgb fallback = 0xFF808080)
 
 } // namespace
 
-const QStringList& cardBackNames()
-{
-    static const QStringList names = {
-        QStringLiteral("Adventure"), QStringLiteral("Spell"), QStringLiteral("Market"),
-        QStringLiteral("Highlands"), QStringLiteral("Dungeon"), QStringLiteral("Deep Mines"),
-        QStringLiteral("Timeway"), QStringLiteral("City"), QStringLiteral("Wildwood"),
-        QStringLiteral("Frostmarch"), QStringLiteral("Dragon Scale"), QStringLiteral("Dragon Hoard"),
-        QStringLiteral("Harbinger"), QStringLiteral("Omen"), QStringLiteral("Warlock Quest"),
-        QStringLiteral("Stranger"), QStringLiteral("Relic"), QStringLiteral("Terrain"),
-        QStringLiteral("Alliance"), QStringLiteral("Fate"), QStringLiteral("Curse"),
-        QStringLiteral("Sea Voyage"), QStringLiteral("Desert Sands"), QStringLiteral("Star Chart"),
-        QStringLiteral("Tavern Game"), QStringLiteral("Rune Duel"), QStringLiteral("Plain White"),
-    };
-    return names;
-}
-
 QImage cardBack(int index)
 {
     if (index < 0 || index >= kCardBackCount)

@@ -1,4 +1,5 @@
 // The built-in pictures: sizes, roles and the structure of the back template.
+#include "document/SetState.h"
 #include "resources/BuiltinArt.h"
 
 #include <QDir>
@@ -113,7 +114,7 @@ TEST(BuiltinArt, LastCardBackAndWhitePictureAreWhiteAllOver)
 
 TEST(BuiltinArt, CardBackNamesAreDistinctValidFileNames)
 {
-    const QStringList& names = cardBackNames();
+    const QStringList& names = vh::builtInCardBackNames();
     ASSERT_EQ(names.size(), kCardBackCount);
     QSet<QString> seen;
     for (const QString& n : names) {
