@@ -3,6 +3,7 @@
 #include "BuiltinArt.h"
 
 #include <QColor>
+#include <QStringList>
 
 namespace vh::art {
 namespace {
