@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -101,7 +102,11 @@ QString QtDialogs::toQtFilter(const QString& pipeFilter)
             const QString t = p.trimmed();
             patterns << (t == QLatin1String("*.*") ? QStringLiteral("*") : t);
         }
-        out << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+        // The description often names its patterns already ("Picture (*.bmp)");
+        // those Windows patterns are replaced, never shown twice.
+        QString name = parts[i];
+        name.remove(QRegularExpression(QStringLiteral("\\s*\\([^()]*\\)\\s*$")));
+        out << name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return out.join(QStringLiteral(";;"));
 }

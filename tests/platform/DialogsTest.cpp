@@ -8,9 +8,9 @@ using namespace vh::platform;
 TEST(QtFilter, PipePairsBecomeQtFilters)
 {
     struct Case { const char* in; const char* out; } cases[] = {
-        {"All files(*.*)|*.*", "All files(*.*) (*)"},
-        {"Pictures|*.bmp;*.jpg;*.gif|All files(*.*)|*.*", "Pictures (*.bmp *.jpg *.gif);;All files(*.*) (*)"},
-        {"Vornhald Card Set (*.kbx)|*.kbx", "Vornhald Card Set (*.kbx) (*.kbx)"},
+        {"All files(*.*)|*.*", "All files (*)"},
+        {"Pictures|*.bmp;*.jpg;*.gif|All files(*.*)|*.*", "Pictures (*.bmp *.jpg *.gif);;All files (*)"},
+        {"Vornhald Card Set (*.kbx)|*.kbx", "Vornhald Card Set (*.kbx)"},
         {"", ""},
     };
     for (const auto& c : cases)
