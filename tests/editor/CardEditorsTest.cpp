@@ -20,28 +20,6 @@ using render::CardPreviews;
 
 class CardEditors : public WindowFixture {
 protected:
-    // Appends records until the kind holds `n`, then shows record 1 of it.
-    void cards(int n)
-    {
-        while (set().NumCards < n)
-            w().cmdCardAdd_Click();
-        w().hsbCard->setValue(1);
-    }
-    void largeCards(int n)
-    {
-        w().selectTab(2);
-        while (set().NumLargeCards < n)
-            w().cmdCardAddLarge_Click();
-        w().hsbCardLarge->setValue(1);
-    }
-    void characters(int n)
-    {
-        w().selectTab(3);
-        while (set().NumCharacters < n)
-            w().cmdCharacterAdd_Click();
-        w().hsbCharacter->setValue(1);
-    }
-
     static bool hasColour(const QImage& img, QColor c) { return countColour(img, c) > 0; }
 };
 

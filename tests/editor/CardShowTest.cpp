@@ -24,26 +24,6 @@ protected:
         missingFile = tempPath(QStringLiteral("none.jpg"));
     }
 
-    void cards(int n)
-    {
-        while (set().NumCards < n)
-            w().cmdCardAdd_Click();
-        w().hsbCard->setValue(1);
-    }
-    void largeCards(int n)
-    {
-        w().selectTab(2);
-        while (set().NumLargeCards < n)
-            w().cmdCardAddLarge_Click();
-        w().hsbCardLarge->setValue(1);
-    }
-    void characters(int n)
-    {
-        w().selectTab(3);
-        while (set().NumCharacters < n)
-            w().cmdCharacterAdd_Click();
-        w().hsbCharacter->setValue(1);
-    }
     // Adds a card back kind of the set's own; its row number.
     int userBackKind(const QString& path)
     {

@@ -72,6 +72,28 @@ protected:
         return n;
     }
 
+    // Appends records until the kind holds `n`, then shows record 1 of it.
+    void cards(int n)
+    {
+        while (set().NumCards < n)
+            w().cmdCardAdd_Click();
+        w().hsbCard->setValue(1);
+    }
+    void largeCards(int n)
+    {
+        w().selectTab(2);
+        while (set().NumLargeCards < n)
+            w().cmdCardAddLarge_Click();
+        w().hsbCardLarge->setValue(1);
+    }
+    void characters(int n)
+    {
+        w().selectTab(3);
+        while (set().NumCharacters < n)
+            w().cmdCharacterAdd_Click();
+        w().hsbCharacter->setValue(1);
+    }
+
     QTemporaryDir tmp;
     ScriptedDialogs dialogs;   // installed before the window exists, removed after it is gone
     std::unique_ptr<editor::frmQDV> window;
