@@ -2,14 +2,19 @@
 
 #include "document/Paths.h"
 #include "output/BmpWriter.h"
+#include "output/Composition.h"
 #include "output/FileWriting.h"
 #include "output/OutputError.h"
 #include "output/PictureWriters.h"
 #include "output/SheetSeam.h"
+#include "output/WriterThread.h"
 #include "platform/Dialogs.h"
 #include "render/PictureStore.h"
 
 #include <QFileInfo>
+
+#include <deque>
+#include <vector>
 
 namespace vh::output {
 
@@ -83,8 +88,127 @@ struct Outcome {
     QStringList failed;   // the paths that could not be written
 };
 
+// The pictures of a run of many records: composed here, encoded on one
+// other thread and written to their files on another while the next record
+// is drawn. Outcomes are
+// taken in record order, so the messages and the summary come as they
+// would one record after the other.
+class Batch {
+public:
+    // Pictures handed over and not yet taken back: enough to keep the
+    // writer busy, few enough to keep memory small.
+    static constexpr int kInFlight = 4;
+
+    ~Batch()
+    {
+        // Nothing outlives the run, even when it ends by an exception.
+        for (Entry& e : entries_)
+            for (Slot& s : e.pictures)
+                if (s.job)
+                    filer_.wait(s.job);
+    }
+
+    void beginRecord() { entries_.emplace_back(); }
+    // The record could not be drawn: it is listed under its own name.
+    void notDrawn(const QString& name)
+    {
+        entries_.back().notDrawn = true;
+        entries_.back().name = name;
+    }
+    void add(EditorHooks& hooks, PictureKind kind, const QString& path, const QString& actual)
+    {
+        Slot slot;
+        slot.kind = kind;
+        slot.actual = actual;
+        try {
+            std::shared_ptr<PictureWrite> write = PreparePictureWrite(hooks, kind, path);
+            // Encoding and the file system's waits overlap as well: a slow
+            // rename over an old file does not hold up the next encoding.
+            std::shared_ptr<WriterThread::Job> encoded = encoder_.post([write] { write->encode(); });
+            slot.job = filer_.post([write, encoded, encoder = &encoder_] {
+                if (const std::exception_ptr error = encoder->wait(encoded))
+                    std::rethrow_exception(error);
+                write->store();
+            });
+            slot.write = std::move(write);
+            ++inFlight_;
+        } catch (...) {
+            slot.early = std::current_exception();
+        }
+        entries_.back().pictures.push_back(std::move(slot));
+    }
+    // Takes back what is done, and waits while too much is on its way.
+    void endRecord()
+    {
+        while (!entries_.empty() && (inFlight_ > kInFlight || ready(entries_.front())))
+            takeFront();
+    }
+    void finish()
+    {
+        while (!entries_.empty())
+            takeFront();
+    }
+
+    int created = 0;
+    QStringList failed;
+
+private:
+    struct Slot {
+        PictureKind kind = PictureKind::Card;
+        QString actual;
+        std::exception_ptr early;   // the composition failed already
+        std::shared_ptr<PictureWrite> write;
+        std::shared_ptr<WriterThread::Job> job;
+    };
+    struct Entry {
+        bool notDrawn = false;
+        QString name;
+        std::vector<Slot> pictures;
+    };
+
+    bool ready(const Entry& e)
+    {
+        for (const Slot& s : e.pictures)
+            if (s.job && !filer_.isDone(s.job))
+                return false;
+        return true;
+    }
+
+    void takeFront()
+    {
+        Entry e = std::move(entries_.front());
+        entries_.pop_front();
+        if (e.notDrawn) {
+            failed << e.name;
+            return;
+        }
+        bool written = !e.pictures.empty();
+        for (Slot& s : e.pictures) {
+            std::exception_ptr error = s.early;
+            if (s.job) {
+                error = filer_.wait(s.job);
+                s.job.reset();
+                s.write.reset();   // its pixel memory goes back for the next picture here
+                --inFlight_;
+            }
+            if (error) {
+                written = false;
+                failed << s.actual;
+                ReportPictureFailure(s.kind, error);
+            }
+        }
+        if (written)
+            ++created;
+    }
+
+    WriterThread encoder_;   // before filer_, whose jobs wait for its jobs
+    WriterThread filer_;
+    std::deque<Entry> entries_;
+    int inFlight_ = 0;
+};
+
 Outcome saveRecord(EditorHooks& hooks, Kind kind, int index, bool askFileName, bool showMessage, bool toSheet,
-                   int sheetNo)
+                   int sheetNo, Batch* batch = nullptr)
 {
     const KindText text = textOf(kind);
     RecordRef rec = recordOf(hooks.cardSet(), kind, index);
@@ -175,6 +299,19 @@ Outcome saveRecord(EditorHooks& hooks, Kind kind, int index, bool askFileName, b
         *rec.fileName = base;
     }
 
+    if (batch && kind != Kind::NewBack) {
+        switch (kind) {
+        case Kind::Card: batch->add(hooks, PictureKind::Card, paths[0], actual[0]); break;
+        case Kind::Large: batch->add(hooks, PictureKind::LargeCard, paths[0], actual[0]); break;
+        case Kind::Character:
+            batch->add(hooks, PictureKind::CharacterCard, paths[0], actual[0]);
+            batch->add(hooks, PictureKind::PlayingPiece, paths[1], actual[1]);
+            break;
+        case Kind::NewBack: break;
+        }
+        return {};   // the batch has the outcome
+    }
+
     Outcome out;
     switch (kind) {
     case Kind::Card:
@@ -250,20 +387,23 @@ void createAll(EditorHooks& hooks, Kind kind, const QString& one, const QString&
     {
         Busy busy(hooks);
         const Int16 remembered = currentOf(hooks.cardSet(), kind);
-        for (int i = 1; i <= n; ++i) {
-            currentOf(hooks.cardSet(), kind) = Int16(i);
-            const bool drawn = show(hooks, kind, i);
-            if (kind != Kind::Card)
-                hooks.repaintNow();
-            if (!drawn) {
-                // Never write the previous record's picture under this one's name.
-                failed << recordOf(hooks.cardSet(), kind, i).title;
-                continue;
+        {
+            Batch batch;
+            for (int i = 1; i <= n; ++i) {
+                currentOf(hooks.cardSet(), kind) = Int16(i);
+                const bool drawn = show(hooks, kind, i);
+                if (kind != Kind::Card)
+                    hooks.repaintNow();
+                batch.beginRecord();
+                if (!drawn)   // never write the previous record's picture under this one's name
+                    batch.notDrawn(recordOf(hooks.cardSet(), kind, i).title);
+                else
+                    saveRecord(hooks, kind, i, false, false, false, 0, &batch);
+                batch.endRecord();
             }
-            const Outcome o = saveRecord(hooks, kind, i, false, false, false, 0);
-            if (o.written)
-                ++created;
-            failed << o.failed;
+            batch.finish();
+            created = batch.created;
+            failed = batch.failed;
         }
         currentOf(hooks.cardSet(), kind) = remembered;
         show(hooks, kind, remembered);

@@ -22,55 +22,45 @@ const QString kWentWrong = QStringLiteral("Something went wrong.");
 
 enum class Detail { Bare, NumberAndDescription };
 
-bool writeComposed(EditorHooks& hooks, PictureKind kind, const QString& fileName, const QString& title,
-                   Detail detail)
+struct WriterText {
+    QString title;
+    Detail detail;
+};
+
+WriterText textOf(PictureKind kind)
 {
-    const SetSettings& settings = hooks.cardSet().Settings;
-    if (!CheckSaveFormat(settings, title))
+    switch (kind) {
+    case PictureKind::LargeCard:
+        return {QStringLiteral("Saving the large card"), Detail::NumberAndDescription};
+    case PictureKind::CharacterCard:
+        return {QStringLiteral("Saving the character card"), Detail::Bare};
+    case PictureKind::PlayingPiece:
+        return {QStringLiteral("Saving the playing piece card"), Detail::Bare};
+    case PictureKind::Card:
+    case PictureKind::NewCardBack:
+        break;
+    }
+    return {QStringLiteral("Saving the card"), Detail::Bare};
+}
+
+std::unique_ptr<cDIBSection> toBitmap(const QImage& picture, int number, const QString& description)
+{
+    auto dib = std::make_unique<cDIBSection>();
+    if (!dib->CreateFromPicture(picture))
+        throw OutputError(number, description);
+    return dib;
+}
+
+bool writeComposed(EditorHooks& hooks, PictureKind kind, const QString& fileName)
+{
+    if (!CheckSaveFormat(hooks.cardSet().Settings, textOf(kind).title))
         return false;
-    auto fail = [&](const QString& text) {
-        platform::messageBox(text, platform::Icon::Critical, platform::Buttons::Ok, title);
-        return false;
-    };
-    auto failWith = [&](int number, const QString& description) {
-        return fail(detail == Detail::NumberAndDescription
-                        ? kWentWrong + kCrLf2 + QString::number(number) + QStringLiteral(", ") + description
-                        : kWentWrong);
-    };
     try {
-        QImage back;
-        QImage face;
-        switch (kind) {
-        case PictureKind::Card:
-            face = hooks.cardSurface();
-            back = hooks.cardBackPicture();
-            break;
-        case PictureKind::LargeCard:
-            face = hooks.cardSurface();
-            back = hooks.largeBackPicture();
-            break;
-        case PictureKind::CharacterCard:
-            face = hooks.cardSurface();
-            back = hooks.characterBackPicture();
-            break;
-        case PictureKind::PlayingPiece:
-            face = hooks.pieceSurface();
-            break;
-        case PictureKind::NewCardBack:
-            face = hooks.cardSurface();
-            break;
-        }
-        const QImage picture = ComposeCardPicture(kind, face, back, settings.NoBack);
-        WritePicture(settings, picture, FixFileName(settings, fileName));
+        PreparePictureWrite(hooks, kind, fileName)->run();
         return true;
-    } catch (const ConversionError& e) {
-        return fail(kWentWrong + kCrLf2 + e.description);
-    } catch (const OutputError& e) {
-        return failWith(e.number, e.description);
-    } catch (const std::bad_alloc&) {
-        return failWith(7, QStringLiteral("Out of memory"));
-    } catch (const std::overflow_error&) {
-        return failWith(6, QStringLiteral("Overflow"));
+    } catch (...) {
+        ReportPictureFailure(kind, std::current_exception());
+        return false;
     }
 }
 
@@ -93,6 +83,102 @@ bool CheckSaveFormat(const SetSettings& settings, const QString& caption)
     platform::messageBox(QStringLiteral("The set's picture format is unknown: choose BMP, JPG or GIF. Nothing is saved."),
                          platform::Icon::Critical, platform::Buttons::Ok, caption);
     return false;
+}
+
+PictureWrite::PictureWrite() = default;
+PictureWrite::~PictureWrite() = default;
+
+void PictureWrite::encode()
+{
+    switch (saveFormat) {
+    case 0:
+        data = EncodeBMP(*dib);
+        return;
+    case 1:
+        data = EncodeJPG(*dib, kJpegQuality);
+        return;
+    case 2:
+        data = EncodeGIF(picture);
+        return;
+    default:
+        throw OutputError(5, QStringLiteral("Invalid procedure call or argument"));
+    }
+}
+
+void PictureWrite::store() const
+{
+    // A replaced JPEG keeps its times, as the JPEG writer always did.
+    WriteFileReplacing(fileName, data, /*keepTimes=*/saveFormat == 1);
+}
+
+std::unique_ptr<PictureWrite> PreparePictureWrite(EditorHooks& hooks, PictureKind kind, const QString& FileName)
+{
+    const SetSettings& settings = hooks.cardSet().Settings;
+    QImage back;
+    QImage face;
+    switch (kind) {
+    case PictureKind::Card:
+        face = hooks.cardSurface();
+        back = hooks.cardBackPicture();
+        break;
+    case PictureKind::LargeCard:
+        face = hooks.cardSurface();
+        back = hooks.largeBackPicture();
+        break;
+    case PictureKind::CharacterCard:
+        face = hooks.cardSurface();
+        back = hooks.characterBackPicture();
+        break;
+    case PictureKind::PlayingPiece:
+        face = hooks.pieceSurface();
+        break;
+    case PictureKind::NewCardBack:
+        face = hooks.cardSurface();
+        break;
+    }
+    auto write = std::make_unique<PictureWrite>();
+    write->saveFormat = settings.SaveFormat;
+    write->fileName = FixFileName(settings, FileName);
+    QImage picture = ComposeCardPicture(kind, face, back, settings.NoBack);
+    switch (settings.SaveFormat) {
+    case 0:
+        write->dib = toBitmap(picture, 481, QStringLiteral("Invalid picture"));
+        break;
+    case 1:
+        write->dib = toBitmap(picture, kJpegError, QStringLiteral("Failed to save to JPG: the picture is empty"));
+        break;
+    default:
+        // The composition surface is reused by the next card: the writer
+        // gets pixels of its own.
+        picture.detach();
+        write->picture = std::move(picture);
+        break;
+    }
+    return write;
+}
+
+void ReportPictureFailure(PictureKind kind, std::exception_ptr error)
+{
+    const WriterText text = textOf(kind);
+    auto fail = [&](const QString& message) {
+        platform::messageBox(message, platform::Icon::Critical, platform::Buttons::Ok, text.title);
+    };
+    auto failWith = [&](int number, const QString& description) {
+        fail(text.detail == Detail::NumberAndDescription
+                 ? kWentWrong + kCrLf2 + QString::number(number) + QStringLiteral(", ") + description
+                 : kWentWrong);
+    };
+    try {
+        std::rethrow_exception(error);
+    } catch (const ConversionError& e) {
+        fail(kWentWrong + kCrLf2 + e.description);
+    } catch (const OutputError& e) {
+        failWith(e.number, e.description);
+    } catch (const std::bad_alloc&) {
+        failWith(7, QStringLiteral("Out of memory"));
+    } catch (const std::overflow_error&) {
+        failWith(6, QStringLiteral("Overflow"));
+    }
 }
 
 void WritePicture(const SetSettings& settings, const QImage& picture, const QString& fileName)
@@ -118,31 +204,27 @@ void WritePicture(const SetSettings& settings, const QImage& picture, const QStr
 
 bool SaveCardPicture(EditorHooks& hooks, const QString& FileName)
 {
-    return writeComposed(hooks, PictureKind::Card, FileName, QStringLiteral("Saving the card"), Detail::Bare);
+    return writeComposed(hooks, PictureKind::Card, FileName);
 }
 
 bool SaveLargeCardPicture(EditorHooks& hooks, const QString& FileName)
 {
-    return writeComposed(hooks, PictureKind::LargeCard, FileName, QStringLiteral("Saving the large card"),
-                         Detail::NumberAndDescription);
+    return writeComposed(hooks, PictureKind::LargeCard, FileName);
 }
 
 bool SaveCharacterCardPicture(EditorHooks& hooks, const QString& FileName)
 {
-    return writeComposed(hooks, PictureKind::CharacterCard, FileName, QStringLiteral("Saving the character card"),
-                         Detail::Bare);
+    return writeComposed(hooks, PictureKind::CharacterCard, FileName);
 }
 
 bool SavePlayingPiecePicture(EditorHooks& hooks, const QString& FileName)
 {
-    return writeComposed(hooks, PictureKind::PlayingPiece, FileName,
-                         QStringLiteral("Saving the playing piece card"), Detail::Bare);
+    return writeComposed(hooks, PictureKind::PlayingPiece, FileName);
 }
 
 bool SaveNewCardBackPicture(EditorHooks& hooks, const QString& FileName)
 {
-    return writeComposed(hooks, PictureKind::NewCardBack, FileName, QStringLiteral("Saving the card"),
-                         Detail::Bare);
+    return writeComposed(hooks, PictureKind::NewCardBack, FileName);
 }
 
 } // namespace vh::output

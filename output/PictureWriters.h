@@ -6,8 +6,12 @@
 #include "document/Records.h"
 #include "output/EditorHooks.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
+
+#include <exception>
+#include <memory>
 
 namespace vh::output {
 
@@ -19,6 +23,40 @@ bool CheckSaveFormat(const SetSettings& settings, const QString& caption);
 // Writes a composed picture at `fileName` (already fixed) in the set's
 // format. Throws OutputError.
 void WritePicture(const SetSettings& settings, const QImage& picture, const QString& fileName);
+
+class cDIBSection;
+enum class PictureKind;
+
+// A composed picture on its way to its file, with everything the write
+// needs owned, so that another thread may do it.
+struct PictureWrite {
+    PictureWrite();
+    ~PictureWrite();
+    PictureWrite(const PictureWrite&) = delete;
+    PictureWrite& operator=(const PictureWrite&) = delete;
+
+    Int16 saveFormat = 0;
+    QString fileName;                   // fixed already
+    QImage picture;                     // GIF
+    std::unique_ptr<cDIBSection> dib;   // BMP and JPG: converted already
+    QByteArray data;                    // the file content, once encoded
+
+    // The two steps of a write, one after the other; they throw OutputError.
+    void encode();
+    void store() const;
+    void run()
+    {
+        encode();
+        store();
+    }
+};
+
+// Composes the picture of the record just drawn and makes it ready for
+// `FileName` (FixFileName applied here). Throws what the writers report.
+std::unique_ptr<PictureWrite> PreparePictureWrite(EditorHooks& hooks, PictureKind kind, const QString& FileName);
+// The message box of the writer of `kind` for a write that ended with
+// `error`; anything a writer does not report is thrown on.
+void ReportPictureFailure(PictureKind kind, std::exception_ptr error);
 
 // `FileName` is the full path as the caller built it; FixFileName is
 // applied here. True when the file was written.
