@@ -1,0 +1,263 @@
+// Runs of many records: pictures are encoded and written on other threads
+// while the next record is drawn, yet every message, the summary and the
+// files come out as they would one record after the other.
+
+#include "output/Commands.h"
+#include "output/WriterThread.h"
+#include "support/ScriptedDialogs.h"
+
+#include "FakeEditor.h"
+#include "ReadBack.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+using namespace vh;
+using namespace vh::output;
+using platform::Icon;
+using test::Face;
+using test::FakeEditor;
+using test::stampColour;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kCrLf2 = QStringLiteral("\r\n\r\n");
+
+// Passes every request on to the script, counting those that do not come
+// from the thread that made the gate.
+class MainThreadOnly : public platform::Dialogs {
+public:
+    explicit MainThreadOnly(platform::Dialogs* to) : to_(to) { previous_ = platform::installDialogs(this); }
+    ~MainThreadOnly() override { platform::installDialogs(previous_); }
+    MainThreadOnly(const MainThreadOnly&) = delete;
+    MainThreadOnly& operator=(const MainThreadOnly&) = delete;
+
+    std::atomic<int> elsewhere{0};
+
+    platform::Answer message(const platform::MessageRequest& r) override
+    {
+        check();
+        return to_->message(r);
+    }
+    std::optional<platform::FileResult> chooseFile(const platform::FileRequest& r) override
+    {
+        check();
+        return to_->chooseFile(r);
+    }
+    std::optional<quint32> chooseColor(quint32 c, const QString& t) override
+    {
+        check();
+        return to_->chooseColor(c, t);
+    }
+    std::optional<platform::FontChoice> chooseFont(const platform::FontChoice& f, const QString& t) override
+    {
+        check();
+        return to_->chooseFont(f, t);
+    }
+    std::optional<QString> chooseFolder(const QString& p) override
+    {
+        check();
+        return to_->chooseFolder(p);
+    }
+    std::optional<QString> inputText(const QString& p, const QString& t, const QString& d) override
+    {
+        check();
+        return to_->inputText(p, t, d);
+    }
+
+private:
+    void check()
+    {
+        if (std::this_thread::get_id() != owner_)
+            ++elsewhere;
+    }
+    platform::Dialogs* to_;
+    platform::Dialogs* previous_ = nullptr;
+    std::thread::id owner_ = std::this_thread::get_id();
+};
+
+class CreateAllRuns : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(QDir().mkpath(out));
+    }
+    void TearDown() override { EXPECT_EQ(gate.elsewhere, 0) << "a dialog was asked for off the main thread"; }
+
+    QString inOut(const QString& name) const { return out + QLatin1Char('/') + name; }
+    // The target of a picture made a folder: its write must fail.
+    void blockWith(const QString& name) { ASSERT_TRUE(QDir().mkpath(inOut(name))); }
+    QStringList outFiles() const { return test::filesBelow(out); }
+
+    QTemporaryDir root;
+    QString out = root.filePath(QStringLiteral("out"));
+    test::ScriptedDialogs script;
+    MainThreadOnly gate{&script};
+};
+
+} // namespace
+
+TEST_F(CreateAllRuns, FailuresInTheMiddleAreReportedInRecordOrder)
+{
+    // More records than pictures in flight, so the run waits on its writer
+    // as well as taking finished pictures back on its own.
+    constexpr int kCards = 20;
+    FakeEditor ed(test::outputSet(out, kCards));
+    ed.set.CurrentCard = 5;
+    blockWith(QStringLiteral("Card 3.jpg"));
+    blockWith(QStringLiteral("Card 11.jpg"));
+    blockWith(QStringLiteral("Card 12.jpg"));
+    ed.failShow = {7};
+
+    CreateAllCards(ed);
+
+    const auto messages = script.messages();
+    ASSERT_EQ(messages.size(), 4u);
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(messages[k].text, QStringLiteral("Something went wrong.")) << k;
+        EXPECT_EQ(messages[k].caption, QStringLiteral("Saving the card")) << k;
+        EXPECT_EQ(messages[k].icon, Icon::Critical) << k;
+    }
+    EXPECT_EQ(messages[3].text, QStringLiteral("16 cards are created.") + kCrLf2 + QStringLiteral("Not written:") + kCrLf
+                                    + inOut(QStringLiteral("Card 3.jpg")) + kCrLf + QStringLiteral("Card 7") + kCrLf
+                                    + inOut(QStringLiteral("Card 11.jpg")) + kCrLf
+                                    + inOut(QStringLiteral("Card 12.jpg")));
+    EXPECT_EQ(messages[3].caption, QStringLiteral("Create cards"));
+    EXPECT_EQ(messages[3].icon, Icon::Critical);
+
+    // Every file is whole once the command has returned, each with its own
+    // record's face, and no temporary file is left behind.
+    QStringList expected;
+    for (int i = 1; i <= kCards; ++i) {
+        if (i == 3 || i == 7 || i == 11 || i == 12)
+            continue;
+        const QString name = QStringLiteral("Card %1.jpg").arg(i);
+        expected << name;
+        const test::JpegFile jpg = test::readJpeg(inOut(name));
+        ASSERT_TRUE(jpg.ok) << i;
+        EXPECT_EQ(jpg.image.size(), QSize(304, 256)) << i;
+        EXPECT_TRUE(test::near(jpg.image.pixel(75, 128), stampColour(Face::Card, i), 8)) << i;
+    }
+    expected.sort();
+    EXPECT_EQ(outFiles(), expected);
+
+    // Names are stored as before, written or not; the editor is back where it was.
+    EXPECT_EQ(ed.set.Cards[3].FileName, QStringLiteral("Card 3"));
+    EXPECT_EQ(ed.set.Cards[7].FileName, QString());
+    EXPECT_EQ(ed.set.CurrentCard, 5);
+    ASSERT_GE(ed.calls.size(), 2u);
+    EXPECT_EQ(ed.calls[ed.calls.size() - 2], "ShowCard 5");
+    EXPECT_EQ(ed.calls.back(), "idle");
+}
+
+TEST_F(CreateAllRuns, EachPictureOfARecordReportsItsOwnFailure)
+{
+    // Character cards write two pictures per record; large cards name the error.
+    FakeEditor ed(test::outputSet(out, 1));
+    test::addCharacters(ed.set, 3);
+    test::addLargeCards(ed.set, 3);
+    blockWith(QStringLiteral("Character Piece  CHARACTER 1.jpg"));
+    blockWith(QStringLiteral("Character  CHARACTER 2.jpg"));
+    blockWith(QStringLiteral("Character Piece  CHARACTER 2.jpg"));
+
+    CreateAllCharacterCards(ed);
+    auto messages = script.messages();
+    ASSERT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages[0].caption, QStringLiteral("Saving the playing piece card"));
+    EXPECT_EQ(messages[1].caption, QStringLiteral("Saving the character card"));
+    EXPECT_EQ(messages[2].caption, QStringLiteral("Saving the playing piece card"));
+    EXPECT_EQ(messages[3].text, QStringLiteral("1 character card is created.") + kCrLf2 + QStringLiteral("Not written:")
+                                    + kCrLf + inOut(QStringLiteral("Character Piece  CHARACTER 1.jpg")) + kCrLf
+                                    + inOut(QStringLiteral("Character  CHARACTER 2.jpg")) + kCrLf
+                                    + inOut(QStringLiteral("Character Piece  CHARACTER 2.jpg")));
+    // A record with one picture written still leaves that picture.
+    EXPECT_TRUE(test::readJpeg(inOut(QStringLiteral("Character  CHARACTER 1.jpg"))).ok);
+    EXPECT_TRUE(test::readJpeg(inOut(QStringLiteral("Character  CHARACTER 3.jpg"))).ok);
+    EXPECT_TRUE(test::readJpeg(inOut(QStringLiteral("Character Piece  CHARACTER 3.jpg"))).ok);
+
+    script.clear();
+    for (int i = 1; i <= 3; ++i)
+        ed.set.LargeCards[size_t(i)].Title = QStringLiteral("Giant %1").arg(i);
+    blockWith(QStringLiteral("Large  Giant 2.jpg"));
+    CreateAllLargeCards(ed);
+    messages = script.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Something went wrong.") + kCrLf2
+                                    + QStringLiteral("75, Path/File access error"));
+    EXPECT_EQ(messages[0].caption, QStringLiteral("Saving the large card"));
+    EXPECT_TRUE(messages[1].text.startsWith(QStringLiteral("2 large cards are created.") + kCrLf2))
+        << messages[1].text.toStdString();
+    EXPECT_TRUE(messages[1].text.endsWith(inOut(QStringLiteral("Large  Giant 2.jpg"))));
+}
+
+TEST_F(CreateAllRuns, EveryFileHoldsItsOwnRecordInEachFormat)
+{
+    // The composition surface and the bitmap memory are reused from card to
+    // card: a picture still on its way must never see the next one's pixels.
+    constexpr int kCards = 12;
+    struct Case {
+        Int16 format;
+        const char* ext;
+        int tolerance;
+    } cases[] = {{0, "bmp", 0}, {1, "jpg", 8}, {2, "gif", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ext);
+        QTemporaryDir dir;
+        FakeEditor ed(test::outputSet(dir.path(), kCards));
+        ed.set.Settings.SaveFormat = c.format;
+        ed.set.Settings.NoBack = c.format == 2;   // a few colours, kept exactly
+        script.clear();
+        CreateAllCards(ed);
+        EXPECT_EQ(script.lastMessage(), QStringLiteral("12 cards are created."));
+        EXPECT_EQ(test::filesBelow(dir.path()).size(), kCards);
+        for (int i = 1; i <= kCards; ++i) {
+            const QString path = dir.filePath(QStringLiteral("Card %1.%2").arg(i).arg(QLatin1String(c.ext)));
+            QImage img;
+            switch (c.format) {
+            case 0: img = test::readBmp(path).image; break;
+            case 1: img = test::readJpeg(path).image; break;
+            default: img = test::readGif(path).image; break;
+            }
+            ASSERT_FALSE(img.isNull()) << i;
+            EXPECT_EQ(img.width(), c.format == 2 ? 152 : 304) << i;
+            for (const QPoint p : {QPoint(20, 20), QPoint(75, 128), QPoint(130, 230)})
+                EXPECT_TRUE(test::near(img.pixel(p), stampColour(Face::Card, i), c.tolerance)) << i;
+        }
+    }
+}
+
+TEST(WriterThreadJobs, RunInOrderAndHandBackWhatTheyThrow)
+{
+    std::vector<int> done;   // touched by the jobs only until the thread has ended
+    std::vector<std::shared_ptr<WriterThread::Job>> jobs;
+    std::shared_ptr<WriterThread::Job> failing;
+    {
+        WriterThread writer;
+        for (int k = 0; k < 50; ++k) {
+            jobs.push_back(writer.post([&done, k] { done.push_back(k); }));
+            if (k == 20)
+                failing = writer.post([] { throw std::runtime_error("disk on fire"); });
+        }
+        try {
+            std::rethrow_exception(writer.wait(failing));
+            ADD_FAILURE() << "no exception came back";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "disk on fire");
+        }
+        EXPECT_TRUE(writer.isDone(jobs[20]));
+        EXPECT_EQ(writer.wait(jobs[3]), nullptr);
+        // Ending the writer finishes what was posted.
+    }
+    ASSERT_EQ(done.size(), 50u);
+    for (int k = 0; k < 50; ++k)
+        EXPECT_EQ(done[size_t(k)], k);
+}
