@@ -1,5 +1,7 @@
 #include "output/Composition.h"
 
+#include "output/DibSection.h"
+
 #include <QPainter>
 
 #include <cstring>
@@ -45,34 +47,87 @@ void paintAt(QImage& img, int x, int y, const QImage& pic)
                     size_t(to.width()) * sizeof(QRgb));
 }
 
+// Where the parts of a composed picture go.
+struct Layout {
+    int W = 0;   // outer size of the face surface
+    int H = 0;
+    bool withBack = false;
+    bool faceTwice = false;
+    QSize size() const { return QSize(withBack || faceTwice ? 2 * W : W, H); }
+};
+
+Layout layoutOf(PictureKind kind, const QImage& face, bool noBack)
+{
+    Layout l;
+    l.W = face.width() + 2;
+    l.H = face.height() + 2;
+    switch (kind) {
+    case PictureKind::Card:
+    case PictureKind::LargeCard:
+    case PictureKind::CharacterCard:
+        l.withBack = !noBack;
+        break;
+    case PictureKind::PlayingPiece:
+        l.faceTwice = true;
+        break;
+    case PictureKind::NewCardBack:
+        break;
+    }
+    return l;
+}
+
+// The outlines are fixed to the preview sizes.
+template <class Outline> void outlinesOf(PictureKind kind, Outline outline)
+{
+    switch (kind) {
+    case PictureKind::Card:
+    case PictureKind::PlayingPiece:
+        outline(0, 0, 151, 255);
+        outline(152, 0, 303, 255);
+        break;
+    case PictureKind::LargeCard:
+    case PictureKind::CharacterCard:
+        outline(0, 0, 303, 255);
+        outline(304, 0, 607, 255);
+        break;
+    case PictureKind::NewCardBack:
+        outline(0, 0, 151, 255);
+        break;
+    }
+}
+
+// Copies an opaque `pic` with its top-left corner at (x, y) into a bitmap
+// row by row, cut off at the bitmap's edges.
+void copyInto(cDIBSection& dib, int x, int y, const QImage& pic)
+{
+    const QRect to = QRect(x, y, pic.width(), pic.height()).intersected(QRect(0, 0, dib.Width(), dib.Height()));
+    const qsizetype stride = dib.BytesPerScanLine();
+    for (int row = to.top(); row <= to.bottom(); ++row) {
+        const QRgb* s = reinterpret_cast<const QRgb*>(pic.constScanLine(row - y)) + (to.left() - x);
+        uchar* d = dib.DIBSectionBitsPtr() + qsizetype(dib.Height() - 1 - row) * stride + qsizetype(to.left()) * 3;
+        for (int k = 0; k < to.width(); ++k, d += 3) {
+            d[0] = uchar(qBlue(s[k]));
+            d[1] = uchar(qGreen(s[k]));
+            d[2] = uchar(qRed(s[k]));
+        }
+    }
+}
+
 } // namespace
 
 QImage ComposeCardPicture(PictureKind kind, const QImage& face, const QImage& back, bool noBack)
 {
     if (face.isNull())
         return {};
-    const int W = face.width() + 2;   // outer size of the face surface
-    const int H = face.height() + 2;
-
-    bool withBack = false;
-    bool faceTwice = false;
-    switch (kind) {
-    case PictureKind::Card:
-    case PictureKind::LargeCard:
-    case PictureKind::CharacterCard:
-        withBack = !noBack;
-        break;
-    case PictureKind::PlayingPiece:
-        faceTwice = true;
-        break;
-    case PictureKind::NewCardBack:
-        break;
-    }
+    const Layout l = layoutOf(kind, face, noBack);
+    const int W = l.W;
+    const bool withBack = l.withBack;
+    const bool faceTwice = l.faceTwice;
 
     // The work surface lives on between compositions, so a run of cards
     // reuses its memory instead of faulting in fresh pages for each one.
     static QImage picDone;
-    const QSize size(withBack || faceTwice ? 2 * W : W, H);
+    const QSize size = l.size();
     if (picDone.size() != size || picDone.format() != QImage::Format_RGB32)
         picDone = QImage(size, QImage::Format_RGB32);
     if (picDone.isNull())
@@ -85,23 +140,53 @@ QImage ComposeCardPicture(PictureKind kind, const QImage& face, const QImage& ba
     if (faceTwice)
         paintAt(done, W + 1, 1, face);
 
-    // The outlines are fixed to the preview sizes.
-    switch (kind) {
-    case PictureKind::Card:
-    case PictureKind::PlayingPiece:
-        outline(done, 0, 0, 151, 255);
-        outline(done, 152, 0, 303, 255);
-        break;
-    case PictureKind::LargeCard:
-    case PictureKind::CharacterCard:
-        outline(done, 0, 0, 303, 255);
-        outline(done, 304, 0, 607, 255);
-        break;
-    case PictureKind::NewCardBack:
-        outline(done, 0, 0, 151, 255);
-        break;
-    }
+    outlinesOf(kind, [&](int x1, int y1, int x2, int y2) { outline(done, x1, y1, x2, y2); });
     return done;
+}
+
+bool ComposeCardBitmap(PictureKind kind, const QImage& face, const QImage& back, bool noBack, cDIBSection& dib)
+{
+    if (face.isNull()) {
+        dib.ClearUp();
+        return false;
+    }
+    const Layout l = layoutOf(kind, face, noBack);
+    const bool opaque = face.format() == QImage::Format_RGB32
+                        && (!l.withBack || back.isNull() || back.format() == QImage::Format_RGB32);
+    if (!opaque)   // laid over white by the painter: the picture in between is needed
+        return dib.CreateFromPicture(ComposeCardPicture(kind, face, back, noBack));
+
+    const QSize size = l.size();
+    if (!dib.Create(size.width(), size.height()))
+        return false;
+    // White where nothing is painted; the padding at the end of each row stays 0.
+    const qsizetype stride = dib.BytesPerScanLine();
+    for (int y = 0; y < size.height(); ++y)
+        std::memset(dib.DIBSectionBitsPtr() + y * stride, 0xFF, size_t(size.width()) * 3);
+    if (l.withBack && !back.isNull())
+        copyInto(dib, l.W + 1, 1, back);
+    copyInto(dib, 1, 1, face);
+    if (l.faceTwice)
+        copyInto(dib, l.W + 1, 1, face);
+
+    uchar* bits = dib.DIBSectionBitsPtr();
+    const int w = size.width();
+    const int h = size.height();
+    auto set = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < w && y < h)
+            std::memset(bits + qsizetype(h - 1 - y) * stride + qsizetype(x) * 3, 0, 3);
+    };
+    outlinesOf(kind, [&](int x1, int y1, int x2, int y2) {
+        for (int x = x1; x <= x2; ++x) {
+            set(x, y1);
+            set(x, y2);
+        }
+        for (int y = y1; y <= y2; ++y) {
+            set(x1, y);
+            set(x2, y);
+        }
+    });
+    return true;
 }
 
 } // namespace vh::output

@@ -14,4 +14,11 @@ enum class PictureKind { Card, LargeCard, CharacterCard, PlayingPiece, NewCardBa
 // nothing is painted; a null face gives a null picture.
 QImage ComposeCardPicture(PictureKind kind, const QImage& face, const QImage& back, bool noBack);
 
+class cDIBSection;
+
+// The same picture straight into a 24-bit bitmap, as CreateFromPicture
+// would make it of ComposeCardPicture's result, without the picture in
+// between. False, and the bitmap empty, when there is no picture.
+bool ComposeCardBitmap(PictureKind kind, const QImage& face, const QImage& back, bool noBack, cDIBSection& dib);
+
 } // namespace vh::output

@@ -43,10 +43,11 @@ WriterText textOf(PictureKind kind)
     return {QStringLiteral("Saving the card"), Detail::Bare};
 }
 
-std::unique_ptr<cDIBSection> toBitmap(const QImage& picture, int number, const QString& description)
+std::unique_ptr<cDIBSection> toBitmap(PictureKind kind, const QImage& face, const QImage& back, bool noBack,
+                                      int number, const QString& description)
 {
     auto dib = std::make_unique<cDIBSection>();
-    if (!dib->CreateFromPicture(picture))
+    if (!ComposeCardBitmap(kind, face, back, noBack, *dib))
         throw OutputError(number, description);
     return dib;
 }
@@ -139,20 +140,22 @@ std::unique_ptr<PictureWrite> PreparePictureWrite(EditorHooks& hooks, PictureKin
     auto write = std::make_unique<PictureWrite>();
     write->saveFormat = settings.SaveFormat;
     write->fileName = FixFileName(settings, FileName);
-    QImage picture = ComposeCardPicture(kind, face, back, settings.NoBack);
     switch (settings.SaveFormat) {
     case 0:
-        write->dib = toBitmap(picture, 481, QStringLiteral("Invalid picture"));
+        write->dib = toBitmap(kind, face, back, settings.NoBack, 481, QStringLiteral("Invalid picture"));
         break;
     case 1:
-        write->dib = toBitmap(picture, kJpegError, QStringLiteral("Failed to save to JPG: the picture is empty"));
+        write->dib = toBitmap(kind, face, back, settings.NoBack, kJpegError,
+                              QStringLiteral("Failed to save to JPG: the picture is empty"));
         break;
-    default:
+    default: {
+        QImage picture = ComposeCardPicture(kind, face, back, settings.NoBack);
         // The composition surface is reused by the next card: the writer
         // gets pixels of its own.
         picture.detach();
         write->picture = std::move(picture);
         break;
+    }
     }
     return write;
 }

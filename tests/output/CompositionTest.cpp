@@ -2,6 +2,7 @@
 // black outlines at their fixed corners.
 
 #include "output/Composition.h"
+#include "output/DibSection.h"
 #include "render/PictureStore.h"
 
 #include "ReadBack.h"
@@ -45,7 +46,72 @@ bool filled(const QImage& img, int x1, int y1, int x2, int y2, QRgb c)
     return true;
 }
 
+// A picture whose every pixel differs from its neighbours, so a pixel in
+// the wrong place or channel shows.
+QImage pattern(int w, int h, QImage::Format format, int seed)
+{
+    QImage img(w, h, format);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgba((x * 7 + seed) & 255, (y * 5 + seed * 3) & 255, (x * y + seed) & 255,
+                                     format == QImage::Format_ARGB32 ? (x + y) & 255 : 255));
+    return img;
+}
+
+// The header and every byte of the pixel memory, padding included.
+QByteArray bitmapBytes(const cDIBSection& dib)
+{
+    const BitmapInfoHeader& h = dib.header();
+    QByteArray out(reinterpret_cast<const char*>(&h), sizeof h);
+    if (dib.DIBSectionBitsPtr())
+        out.append(reinterpret_cast<const char*>(dib.DIBSectionBitsPtr()), qsizetype(h.biSizeImage));
+    return out;
+}
+
 } // namespace
+
+TEST(CardComposition, StraightIntoTheBitmapAsThroughThePicture)
+{
+    const QImage::Format rgb = QImage::Format_RGB32;
+    const QImage::Format argb = QImage::Format_ARGB32;
+    struct Case {
+        PictureKind kind;
+        QSize face;
+        QImage::Format faceFormat;
+        QSize back;   // empty: no back picture
+        QImage::Format backFormat;
+        bool noBack;
+    } cases[] = {
+        {PictureKind::Card, {150, 254}, rgb, {150, 254}, rgb, false},
+        {PictureKind::Card, {150, 254}, rgb, {150, 254}, rgb, true},
+        {PictureKind::Card, {150, 254}, rgb, {100, 200}, rgb, false},    // smaller back
+        {PictureKind::Card, {150, 254}, rgb, {}, rgb, false},            // no back picture
+        {PictureKind::Card, {149, 254}, rgb, {180, 300}, rgb, false},    // padded rows, back cut off
+        {PictureKind::Card, {150, 254}, rgb, {150, 254}, argb, false},   // a back laid over white
+        {PictureKind::LargeCard, {302, 254}, rgb, {304, 256}, rgb, false},
+        {PictureKind::CharacterCard, {302, 254}, rgb, {302, 254}, rgb, true},
+        {PictureKind::PlayingPiece, {150, 254}, rgb, {}, rgb, false},
+        {PictureKind::PlayingPiece, {150, 254}, argb, {}, rgb, false},
+        {PictureKind::NewCardBack, {150, 254}, rgb, {150, 254}, rgb, false},
+        {PictureKind::NewCardBack, {37, 11}, rgb, {}, rgb, false},       // smaller than the outlines
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n++);
+        const QImage face = pattern(c.face.width(), c.face.height(), c.faceFormat, 1);
+        const QImage back = c.back.isEmpty() ? QImage() : pattern(c.back.width(), c.back.height(), c.backFormat, 2);
+        cDIBSection through;
+        ASSERT_TRUE(through.CreateFromPicture(ComposeCardPicture(c.kind, face, back, c.noBack)));
+        cDIBSection straight;
+        ASSERT_TRUE(ComposeCardBitmap(c.kind, face, back, c.noBack, straight));
+        EXPECT_EQ(bitmapBytes(straight), bitmapBytes(through));
+    }
+
+    cDIBSection none;
+    ASSERT_TRUE(none.Create(4, 4));
+    EXPECT_FALSE(ComposeCardBitmap(PictureKind::Card, QImage(), pattern(150, 254, rgb, 2), false, none));
+    EXPECT_EQ(none.DIBSectionBitsPtr(), nullptr);
+}
 
 TEST(CardComposition, LayoutOfEveryKind)
 {
