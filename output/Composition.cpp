@@ -105,7 +105,15 @@ void copyInto(cDIBSection& dib, int x, int y, const QImage& pic)
     for (int row = to.top(); row <= to.bottom(); ++row) {
         const QRgb* s = reinterpret_cast<const QRgb*>(pic.constScanLine(row - y)) + (to.left() - x);
         uchar* d = dib.DIBSectionBitsPtr() + qsizetype(dib.Height() - 1 - row) * stride + qsizetype(to.left()) * 3;
-        for (int k = 0; k < to.width(); ++k, d += 3) {
+        int k = 0;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        // Blue, green, red, alpha in memory: four bytes at a time, the next
+        // pixel overwriting the alpha; the last one byte by byte, so
+        // nothing lands past the copied part of the row.
+        for (; k + 1 < to.width(); ++k, d += 3)
+            std::memcpy(d, s + k, 4);
+#endif
+        for (; k < to.width(); ++k, d += 3) {
             d[0] = uchar(qBlue(s[k]));
             d[1] = uchar(qGreen(s[k]));
             d[2] = uchar(qRed(s[k]));

@@ -1,11 +1,15 @@
 // "Create all cards" for 1,000 ordinary cards as JPG, against the JPEG
 // encoding alone of the same 1,000 composed pictures, in the same run. The
 // whole command should cost at most 1.5 times the encoding: drawing,
-// composing and writing must stay a small part. The other stages are timed
-// on their own as well, to show where the rest goes.
+// composing and writing must stay a small part. The command encodes and
+// writes on other threads while it draws the next card; here the other
+// stages are timed one after the other on this thread, to show where the
+// rest goes.
 //
 // Two cases: into an empty folder, and replacing the files of a run before
 // (each replacement goes through a temporary file renamed over the old one).
+// Each figure printed at the end is the median of the iterations, as the
+// machine's other work makes single runs jump.
 
 #include "output/Commands.h"
 #include "output/Composition.h"
@@ -19,25 +23,37 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
 constexpr int kCards = 1000;
+
+constexpr int kIterations = 5;
 
 struct Figures {
     double command = 0;
     double encoding = 0;
     double drawing = 0;
     double composing = 0;
-    double bitmap = 0;
     double writing = 0;
 };
-std::array<Figures, 2> last;   // by case: new files, replacing
+std::array<std::vector<Figures>, 2> runs;   // by case: new files, replacing
+
+double median(const std::vector<Figures>& all, double Figures::*field)
+{
+    std::vector<double> v;
+    for (const Figures& f : all)
+        v.push_back(f.*field);
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
 
 vh::CardSet benchSet(const QString& folder)
 {
@@ -85,13 +101,10 @@ void CreateAllVsEncoding(benchmark::State& state)
             ed.ShowCard(i);
             f.drawing += since(t);
             t = Clock::now();
-            const QImage picture = vh::output::ComposeCardPicture(vh::output::PictureKind::Card, ed.cardSurface(),
-                                                                  ed.cardBackPicture(), false);
-            f.composing += since(t);
-            t = Clock::now();
             vh::output::cDIBSection dib;
-            dib.CreateFromPicture(picture);
-            f.bitmap += since(t);
+            vh::output::ComposeCardBitmap(vh::output::PictureKind::Card, ed.cardSurface(), ed.cardBackPicture(),
+                                          false, dib);
+            f.composing += since(t);
             t = Clock::now();
             const QByteArray jpg = vh::output::EncodeJPG(dib, 90);
             f.encoding += since(t);
@@ -105,9 +118,8 @@ void CreateAllVsEncoding(benchmark::State& state)
         state.counters["ratio"] = f.command / f.encoding;
         state.counters["draw_s"] = f.drawing;
         state.counters["compose_s"] = f.composing;
-        state.counters["bitmap_s"] = f.bitmap;
         state.counters["write_s"] = f.writing;
-        last[replacing ? 1 : 0] = f;
+        runs[replacing ? 1 : 0].push_back(f);
     }
 }
 
@@ -116,7 +128,7 @@ BENCHMARK(CreateAllVsEncoding)
     ->Arg(0)
     ->Arg(1)
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(kIterations)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -131,13 +143,17 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     const char* names[] = {"into an empty folder", "replacing earlier files"};
     for (int k = 0; k < 2; ++k) {
-        const Figures& f = last[size_t(k)];
-        if (f.encoding <= 0)
+        const std::vector<Figures>& all = runs[size_t(k)];
+        const double command = median(all, &Figures::command);
+        const double encoding = median(all, &Figures::encoding);
+        if (encoding <= 0)
             continue;
         std::printf("Create all cards, %d as JPG, %s: %.3f s; JPEG encoding alone: %.3f s; ratio %.2f (target <= 1.5)\n",
-                    kCards, names[k], f.command, f.encoding, f.command / f.encoding);
-        std::printf("  other stages alone: drawing %.3f s, composing %.3f s, bitmap %.3f s, writing files %.3f s\n",
-                    f.drawing, f.composing, f.bitmap, f.writing);
+                    kCards, names[k], command, encoding, command / encoding);
+        std::printf("  other stages alone: drawing %.3f s, composing into the bitmap %.3f s, writing files %.3f s"
+                    " (medians of %zu runs)\n",
+                    median(all, &Figures::drawing), median(all, &Figures::composing), median(all, &Figures::writing),
+                    all.size());
     }
     return 0;
 }
