@@ -92,13 +92,12 @@ struct Outcome {
 
 // The pictures of a run of many records: composed here, encoded on one
 // other thread and written to their files on another while the next record
-// is drawn. Outcomes are
-// taken in record order, so the messages and the summary come as they
-// would one record after the other.
+// is drawn. Outcomes are taken back here in record order, so the messages
+// and the summary come as they would one record after the other.
 class Batch {
 public:
     // Pictures handed over and not yet taken back: enough to keep the
-    // writer busy, few enough to keep memory small.
+    // other threads busy, few enough to keep memory small.
     static constexpr int kInFlight = 4;
 
     Batch()

@@ -1,7 +1,8 @@
 #pragma once
-// One thread that writes finished pictures while the main thread draws the
-// next card. Jobs run one at a time, in the order they were posted; the
-// main thread collects each one's outcome when it is ready for it.
+// One thread of work for the main thread: encoding and writing finished
+// pictures while the next card is drawn. Jobs run one at a time, in the
+// order they were posted; the poster collects each one's outcome when it
+// is ready for it.
 
 #include <condition_variable>
 #include <deque>
