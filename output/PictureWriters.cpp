@@ -184,27 +184,6 @@ void ReportPictureFailure(PictureKind kind, std::exception_ptr error)
     }
 }
 
-void WritePicture(const SetSettings& settings, const QImage& picture, const QString& fileName)
-{
-    switch (settings.SaveFormat) {
-    case 0:
-        SaveBMP(picture, fileName);
-        return;
-    case 1: {
-        cDIBSection dib;
-        if (!dib.CreateFromPicture(picture))
-            throw OutputError(kJpegError, QStringLiteral("Failed to save to JPG: the picture is empty"));
-        SaveJPG(dib, fileName, kJpegQuality);
-        return;
-    }
-    case 2:
-        SaveGIF(picture, fileName);
-        return;
-    default:
-        throw OutputError(5, QStringLiteral("Invalid procedure call or argument"));
-    }
-}
-
 bool SaveCardPicture(EditorHooks& hooks, const QString& FileName)
 {
     return writeComposed(hooks, PictureKind::Card, FileName);

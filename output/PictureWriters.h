@@ -20,10 +20,6 @@ QString PictureExtension(Int16 saveFormat);
 // Refuses a picture format outside 0..2 with a message titled `caption`.
 bool CheckSaveFormat(const SetSettings& settings, const QString& caption);
 
-// Writes a composed picture at `fileName` (already fixed) in the set's
-// format. Throws OutputError.
-void WritePicture(const SetSettings& settings, const QImage& picture, const QString& fileName);
-
 class cDIBSection;
 enum class PictureKind;
 
