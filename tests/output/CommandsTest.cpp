@@ -25,32 +25,13 @@ using platform::Buttons;
 using platform::Icon;
 using test::Face;
 using test::FakeEditor;
+using test::filled;
+using test::outlined;
 using test::stampColour;
 
 namespace {
 
-const QRgb kBlack = qRgb(0, 0, 0);
 const QString kCrLf2 = QStringLiteral("\r\n\r\n");
-
-bool outlined(const QImage& img, int x1, int y1, int x2, int y2)
-{
-    for (int x = x1; x <= x2; ++x)
-        if (img.pixel(x, y1) != kBlack || img.pixel(x, y2) != kBlack)
-            return false;
-    for (int y = y1; y <= y2; ++y)
-        if (img.pixel(x1, y) != kBlack || img.pixel(x2, y) != kBlack)
-            return false;
-    return true;
-}
-
-bool filled(const QImage& img, int x1, int y1, int x2, int y2, QRgb c)
-{
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            if (img.pixel(x, y) != c)
-                return false;
-    return true;
-}
 
 // The part of `img` at (x, y) of `part`'s size equals `part` laid on white.
 bool holds(const QImage& img, int x, int y, const QImage& part, int w = -1, int h = -1)

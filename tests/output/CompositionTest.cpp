@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 using namespace vh::output;
+using vh::test::filled;
+using vh::test::kBlack;
+using vh::test::outlined;
 
 namespace {
 
 const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kFace = qRgb(200, 40, 40);
 const QRgb kBack = qRgb(40, 40, 200);
 
@@ -23,27 +25,6 @@ QImage solid(int w, int h, QRgb c)
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(c);
     return img;
-}
-
-// Every pixel of the outline through (x1, y1)-(x2, y2) is black.
-bool outlined(const QImage& img, int x1, int y1, int x2, int y2)
-{
-    for (int x = x1; x <= x2; ++x)
-        if (img.pixel(x, y1) != kBlack || img.pixel(x, y2) != kBlack)
-            return false;
-    for (int y = y1; y <= y2; ++y)
-        if (img.pixel(x1, y) != kBlack || img.pixel(x2, y) != kBlack)
-            return false;
-    return true;
-}
-
-bool filled(const QImage& img, int x1, int y1, int x2, int y2, QRgb c)
-{
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            if (img.pixel(x, y) != c)
-                return false;
-    return true;
 }
 
 // A picture whose every pixel differs from its neighbours, so a pixel in

@@ -28,6 +28,31 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace vh::test {
 
+const QRgb kBlack = qRgb(0, 0, 0);
+
+// Every pixel of the outline through (x1, y1)-(x2, y2) is black.
+inline bool outlined(const QImage& img, int x1, int y1, int x2, int y2)
+{
+    for (int x = x1; x <= x2; ++x)
+        if (img.pixel(x, y1) != kBlack || img.pixel(x, y2) != kBlack)
+            return false;
+    for (int y = y1; y <= y2; ++y)
+        if (img.pixel(x1, y) != kBlack || img.pixel(x2, y) != kBlack)
+            return false;
+    return true;
+}
+
+// Every pixel of the rectangle is `c`.
+inline bool filled(const QImage& img, int x1, int y1, int x2, int y2, QRgb c)
+{
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            if (img.pixel(x, y) != c)
+                return false;
+    return true;
+}
+
+
 inline QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
