@@ -1,6 +1,7 @@
 // The built-in pictures, read from the PNG files that the generator drew and
 // the build compiled in.
 #include "BuiltinArt.h"
+#include "ToolbarKeys.h"
 
 #include <QColor>
 #include <QStringList>
@@ -46,15 +47,7 @@ QImage aboutPicture() { return load(QStringLiteral("about.png"), 121, 262); }
 QImage toolbarImage(const QString& key)
 {
     // Only the known keys: a key must never pick some other resource.
-    static const QStringList keys = {
-        QStringLiteral("new"),        QStringLiteral("open"),          QStringLiteral("save"),
-        QStringLiteral("exit"),       QStringLiteral("cardeditor"),    QStringLiteral("createone"),
-        QStringLiteral("createall"),  QStringLiteral("statistics"),    QStringLiteral("html"),
-        QStringLiteral("about"),      QStringLiteral("createsheet"),   QStringLiteral("print"),
-        QStringLiteral("choosefont"), QStringLiteral("copy"),          QStringLiteral("paste"),
-        QStringLiteral("exportback"), QStringLiteral("changepicpath"), QStringLiteral("exporttext"),
-    };
-    if (!keys.contains(key))
+    if (!toolbarKeys().contains(key))
         return load(QString(), 16, 16, 0xFFC0C0C0);
     return load(QStringLiteral("tb_%1.png").arg(key), 16, 16, 0xFFC0C0C0);
 }

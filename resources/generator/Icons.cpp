@@ -4,6 +4,7 @@
 // the toolbar treats as transparent.
 #include "Art.h"
 #include "Draw.h"
+#include "resources/ToolbarKeys.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -476,18 +477,7 @@ QImage glyph(const std::function<void(QImage&)>& draw)
 
 } // namespace
 
-const QStringList& toolbarKeys()
-{
-    static const QStringList keys = {
-        QStringLiteral("new"),        QStringLiteral("open"),        QStringLiteral("save"),
-        QStringLiteral("exit"),       QStringLiteral("cardeditor"),  QStringLiteral("createone"),
-        QStringLiteral("createall"),  QStringLiteral("statistics"),  QStringLiteral("html"),
-        QStringLiteral("about"),      QStringLiteral("createsheet"), QStringLiteral("print"),
-        QStringLiteral("choosefont"), QStringLiteral("copy"),        QStringLiteral("paste"),
-        QStringLiteral("exportback"), QStringLiteral("changepicpath"), QStringLiteral("exporttext"),
-    };
-    return keys;
-}
+const QStringList& toolbarKeys() { return vh::art::toolbarKeys(); }
 
 QImage toolbarImage(const QString& key)
 {

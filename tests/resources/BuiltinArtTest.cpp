@@ -1,6 +1,7 @@
 // The built-in pictures: sizes, roles and the structure of the back template.
 #include "document/SetState.h"
 #include "resources/BuiltinArt.h"
+#include "resources/ToolbarKeys.h"
 
 #include <QDir>
 #include <QSet>
@@ -166,14 +167,7 @@ TEST(BuiltinArt, CharacterArtworkIsDarkWhereTheWhiteTextsGo)
 
 // ---- toolbar pictures and glyphs ------------------------------------------
 
-const QStringList kToolbarKeys = {
-    QStringLiteral("new"),        QStringLiteral("open"),          QStringLiteral("save"),
-    QStringLiteral("exit"),       QStringLiteral("cardeditor"),    QStringLiteral("createone"),
-    QStringLiteral("createall"),  QStringLiteral("statistics"),    QStringLiteral("html"),
-    QStringLiteral("about"),      QStringLiteral("createsheet"),   QStringLiteral("print"),
-    QStringLiteral("choosefont"), QStringLiteral("copy"),          QStringLiteral("paste"),
-    QStringLiteral("exportback"), QStringLiteral("changepicpath"), QStringLiteral("exporttext"),
-};
+const QStringList& kToolbarKeys = toolbarKeys();
 
 TEST(BuiltinArt, EveryToolbarKeyHasItsOwnPictureOnTheGreyMask)
 {
