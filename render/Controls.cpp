@@ -464,7 +464,9 @@ void PictureBox::FloodFill(int x, int y, Colour surface)
     const QRgb to = toQRgb(fill_);
     if ((to & 0xFFFFFF) == from)
         return;
-    auto at = [this](int px, int py) -> QRgb& { return reinterpret_cast<QRgb*>(image_.scanLine(py))[px]; };
+    uchar* const bits = image_.bits();
+    const qsizetype bpl = image_.bytesPerLine();
+    auto at = [bits, bpl](int px, int py) -> QRgb& { return reinterpret_cast<QRgb*>(bits + py * bpl)[px]; };
     if ((at(x, y) & 0xFFFFFF) != from)
         return;
     std::vector<std::pair<int, int>> stack{{x, y}};

@@ -15,6 +15,11 @@ void turn(const QImage& src, QImage& dst, int sx0, int sy0, int w, int h, int dx
     if (src.isNull() || dst.isNull())
         return;
     const int sw = src.width(), sh = src.height(), dw = dst.width(), dh = dst.height();
+    // Base pointers once: scanLine() per pixel checks for sharing every time.
+    uchar* const dbits = dst.bits();
+    const qsizetype dbpl = dst.bytesPerLine();
+    const uchar* const sbits = src.constBits();
+    const qsizetype sbpl = src.bytesPerLine();
     for (int x = 0; x < w; ++x) {
         const int sx = sx0 + x;
         if (sx < 0 || sx >= sw)
@@ -27,7 +32,7 @@ void turn(const QImage& src, QImage& dst, int sx0, int sy0, int w, int h, int dx
             const int ty = dy0 + (clockwise ? x : w - 1 - x);
             if (tx < 0 || ty < 0 || tx >= dw || ty >= dh)
                 continue;
-            reinterpret_cast<QRgb*>(dst.scanLine(ty))[tx] = reinterpret_cast<const QRgb*>(src.constScanLine(sy))[sx];
+            reinterpret_cast<QRgb*>(dbits + ty * dbpl)[tx] = reinterpret_cast<const QRgb*>(sbits + sy * sbpl)[sx];
         }
     }
 }
