@@ -1,5 +1,6 @@
 # make run  - install what is missing, build, start the program
 # make test - install what is missing, build, run every test
+SHELL := /bin/bash
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -18,8 +19,10 @@ build: configure
 run: build
 	./$(BUILD)/app/vornhald-cards $(ARGS)
 
+# CTest lists skipped tests after its summary; the summary line comes last again.
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && set -o pipefail && ctest --output-on-failure -j $(JOBS) 2>&1 | tee ctest.log; \
+	  rc=$$?; grep -E 'tests passed|tests failed' ctest.log | tail -n 1; exit $$rc
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
