@@ -108,8 +108,20 @@ void PictureWrite::encode()
 
 void PictureWrite::store() const
 {
-    // A replaced JPEG keeps its times, as the JPEG writer always did.
-    WriteFileReplacing(fileName, data, /*keepTimes=*/saveFormat == 1);
+    if (saveFormat != 2) {
+        // A replaced JPEG keeps its times, as the JPEG writer always did.
+        WriteFileReplacing(fileName, data, /*keepTimes=*/saveFormat == 1);
+        return;
+    }
+    // Writing the GIF file is the converter's part, so its failure is
+    // reported with the converter's reason by every writer.
+    try {
+        WriteFileReplacing(fileName, data);
+    } catch (const ConversionError&) {
+        throw;
+    } catch (const OutputError& e) {
+        throw ConversionError(e.number, e.description);
+    }
 }
 
 std::unique_ptr<PictureWrite> PreparePictureWrite(EditorHooks& hooks, PictureKind kind, const QString& FileName)

@@ -440,6 +440,35 @@ TEST_F(OutputCommands, AFailedWriteKeepsTheOldFileAndIsNeverConfirmed)
     EXPECT_EQ(messages.back().caption, QStringLiteral("Create cards"));
 }
 
+TEST_F(OutputCommands, AGifFileThatCannotBeWrittenNamesTheReason)
+{
+    // Every writer, the large-card one included, words it alike.
+    settings().SaveFormat = 2;
+    settings().SaveTo = out + QStringLiteral("/missing/");
+    ed->set.NumCards = 1;
+    test::addLargeCards(ed->set, 1);
+    test::addCharacters(ed->set, 1);
+    CreateAllCards(*ed);
+    CreateAllLargeCards(*ed);
+    CreateAllCharacterCards(*ed);
+    const auto messages = script.messages();
+    ASSERT_EQ(messages.size(), 7u);
+    const QString reason = QStringLiteral("Something went wrong.") + kCrLf2 + QStringLiteral("Path not found");
+    const struct {
+        size_t at;
+        const char* caption;
+    } cases[] = {{0, "Saving the card"},
+                 {2, "Saving the large card"},
+                 {4, "Saving the character card"},
+                 {5, "Saving the playing piece card"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(messages[c.at].text, reason) << c.caption;
+        EXPECT_EQ(messages[c.at].caption, QString::fromUtf8(c.caption));
+        EXPECT_EQ(messages[c.at].icon, Icon::Critical) << c.caption;
+    }
+    EXPECT_TRUE(outFiles().isEmpty());
+}
+
 TEST_F(OutputCommands, AnUnwritableFolderShowsTheFailure)
 {
     if (::geteuid() == 0)
