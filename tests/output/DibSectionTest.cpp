@@ -174,6 +174,20 @@ TEST(DibSection, Resample)
         for (int x = 0; x < 17; ++x)
             ASSERT_EQ(pixelAt(*g, x, y), qRgb(10, 200, 77));
 
+    // Halves go to the even neighbour, in the vertical blend and again in
+    // the horizontal one: memory row 1, column 1 sits half way in both.
+    cDIBSection t;
+    ASSERT_TRUE(t.Create(3, 3));
+    const uchar rows[2][6] = {{10, 11, 0, 11, 13, 0}, {11, 12, 0, 11, 13, 0}};
+    for (int y = 0; y < 2; ++y)
+        std::memcpy(t.DIBSectionBitsPtr() + y * t.BytesPerScanLine(), rows[y], 6);
+    auto half = t.Resample(4, 4);
+    ASSERT_TRUE(half);
+    const uchar* p = half->DIBSectionBitsPtr() + half->BytesPerScanLine() + 3;
+    EXPECT_EQ(p[0], 10);   // 10.5 -> 10, then 10.5 -> 10
+    EXPECT_EQ(p[1], 12);   // 11.5 -> 12, then 12.5 -> 12
+    EXPECT_EQ(p[2], 0);
+
     // A bitmap one pixel wide has no second column to blend with.
     cDIBSection thin;
     ASSERT_TRUE(thin.Create(1, 10));
