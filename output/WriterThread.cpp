@@ -54,7 +54,7 @@ void WriterThread::run()
             std::unique_lock<std::mutex> lock(mutex_);
             posted_.wait(lock, [&] { return stopping_ || !todo_.empty(); });
             if (todo_.empty())
-                return;   // stopping, and nothing left to do   // stopping, and nothing left to do
+                return;   // stopping, and nothing left to do
             job = std::move(todo_.front());
             todo_.pop_front();
         }
