@@ -244,7 +244,7 @@ Outcome saveRecord(EditorHooks& hooks, Kind kind, int index, bool askFileName, b
         platform::FileRequest request;
         request.save = true;
         request.title = text.dialogTitle;
-        request.fileName = SafeFileName(rec.title + QLatin1Char('.') + ext);
+        request.fileName = SafeFileName(SafeBaseName(rec.title) + QLatin1Char('.') + ext);
         request.filter = QStringLiteral("All files(*.*)|*.*|Picture (*.") + ext + QStringLiteral(")|*.") + ext;
         request.defaultExt = ext;
         request.filterIndex = 2;

@@ -83,11 +83,16 @@ QString SafeFileName(const QString& name)
     return stem + ext;
 }
 
+QString SafeBaseName(const QString& base)
+{
+    // An empty title would leave a hidden ".jpg"; "." or ".." would make one.
+    return base.trimmed().isEmpty() ? QStringLiteral("Untitled") : SafeFileName(base);
+}
+
 QString PictureFileName(const QString& kindWord, const SetSettings& settings, int index, int count,
                         const QString& base, const QString& ext)
 {
-    // An empty title would leave a hidden ".jpg"; "." or ".." would make one.
-    QString b = base.trimmed().isEmpty() ? QStringLiteral("Untitled") : SafeFileName(base);
+    const QString b = SafeBaseName(base);
     QString name = kindWord + settings.FilenamePrefix + QLatin1Char(' ');
     if (settings.AddCardNumber) {
         const int digits = int(QString::number(count).size());

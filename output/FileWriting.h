@@ -14,6 +14,9 @@ namespace vh::output {
 // name is shortened to what a file system takes (the extension kept).
 QString SafeFileName(const QString& name);
 
+// A base name made safe; an empty or blank one becomes "Untitled".
+QString SafeBaseName(const QString& base);
+
 // The file name (no folder) of picture `index` of a kind with `count`
 // records: kind word, prefix, zero-padded number when the set asks for it,
 // base name and extension, outer blanks trimmed, through SafeFileName. An

@@ -405,6 +405,13 @@ TEST_F(OutputCommands, HostileTitlesStayInTheChosenFolder)
     CreateOneCard(*ed);
     ASSERT_EQ(fileRequests().size(), 1u);
     EXPECT_EQ(fileRequests()[0].fileName, QStringLiteral(".._x.jpg"));
+    // An empty title proposes a visible name, never ".jpg".
+    script.clear();
+    ed->set.CurrentCard = 3;
+    script.cancelFile();
+    CreateOneCard(*ed);
+    ASSERT_EQ(fileRequests().size(), 1u);
+    EXPECT_EQ(fileRequests()[0].fileName, QStringLiteral("Untitled.jpg"));
 }
 
 TEST_F(OutputCommands, AFailedWriteKeepsTheOldFileAndIsNeverConfirmed)
