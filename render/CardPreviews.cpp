@@ -7,12 +7,12 @@ namespace {
 
 using A = Label::Align;
 
-const FontSpec kSmall675{QStringLiteral("Small Fonts"), 6.75, false, false};
-const FontSpec kSmall675Bold{QStringLiteral("Small Fonts"), 6.75, true, false};
-const FontSpec kSmall525{QStringLiteral("Small Fonts"), 5.25, false, false};
-const FontSpec kSmall6{QStringLiteral("Small Fonts"), 6, false, false};
-const FontSpec kSmall6Bold{QStringLiteral("Small Fonts"), 6, true, false};
-const FontSpec kSansSerif{QStringLiteral("MS Sans Serif"), 8.25, false, false};
+const FontStyle kSmall675{QStringLiteral("Small Fonts"), 6.75, false, false};
+const FontStyle kSmall675Bold{QStringLiteral("Small Fonts"), 6.75, true, false};
+const FontStyle kSmall525{QStringLiteral("Small Fonts"), 5.25, false, false};
+const FontStyle kSmall6{QStringLiteral("Small Fonts"), 6, false, false};
+const FontStyle kSmall6Bold{QStringLiteral("Small Fonts"), 6, true, false};
+const FontStyle kSansSerif{QStringLiteral("MS Sans Serif"), 8.25, false, false};
 
 const QString kWatermarkLayout = QStringLiteral("QDV 1.2");
 

@@ -121,7 +121,7 @@ void Control::mouseDoubleClickEvent(QMouseEvent*)
 // ---------------------------------------------------------------- Label
 
 Label::Label(QWidget* parent, double left, double top, double width, double height,
-             const QString& caption, Align align, const FontSpec& font, Colour foreColor)
+             const QString& caption, Align align, const FontStyle& font, Colour foreColor)
     : Control(parent), caption_(caption), align_(align), font_(font), fore_(foreColor)
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -146,7 +146,7 @@ void Label::setAlignment(Align a)
     update();
 }
 
-void Label::setTextFont(const FontSpec& f)
+void Label::setTextFont(const FontStyle& f)
 {
     font_ = f;
     if (autoSize_)
@@ -156,28 +156,28 @@ void Label::setTextFont(const FontSpec& f)
 
 void Label::setFontName(const QString& name)
 {
-    FontSpec f = font_;
+    FontStyle f = font_;
     f.Name = name;
     setTextFont(f);
 }
 
 void Label::setFontSize(double points)
 {
-    FontSpec f = font_;
+    FontStyle f = font_;
     f.Size = points;
     setTextFont(f);
 }
 
 void Label::setFontBold(bool bold)
 {
-    FontSpec f = font_;
+    FontStyle f = font_;
     f.Bold = bold;
     setTextFont(f);
 }
 
 void Label::setFontItalic(bool italic)
 {
-    FontSpec f = font_;
+    FontStyle f = font_;
     f.Italic = italic;
     setTextFont(f);
 }
@@ -352,7 +352,7 @@ const QFontMetrics& PictureBox::metrics() const
         metricsFor_ = font_;
         // The live preview draws the same texts again at every edit; their
         // widths are kept per font, shared by all surfaces.
-        static QHash<FontSpec, std::shared_ptr<QHash<QString, int>>> byFont;
+        static QHash<FontStyle, std::shared_ptr<QHash<QString, int>>> byFont;
         auto& slot = byFont[font_];
         if (!slot)
             slot = std::make_shared<QHash<QString, int>>();

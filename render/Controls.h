@@ -87,7 +87,7 @@ public:
 
     Label(QWidget* parent, double left, double top, double width, double height,
           const QString& caption = QString(), Align align = Align::Left,
-          const FontSpec& font = {QStringLiteral("MS Sans Serif"), 8.25, false, false},
+          const FontStyle& font = {QStringLiteral("MS Sans Serif"), 8.25, false, false},
           Colour foreColor = kWindowText);
 
     QString Caption() const { return caption_; }
@@ -95,8 +95,8 @@ public:
     Align Alignment() const { return align_; }
     void setAlignment(Align a);
 
-    FontSpec TextFont() const { return font_; }
-    void setTextFont(const FontSpec& f);
+    FontStyle TextFont() const { return font_; }
+    void setTextFont(const FontStyle& f);
     void setFontName(const QString& name);
     void setFontSize(double points);
     void setFontBold(bool bold);
@@ -115,7 +115,7 @@ private:
     void fitToCaption();
     QString caption_;
     Align align_;
-    FontSpec font_;
+    FontStyle font_;
     Colour fore_;
     bool autoSize_ = false;
 };
@@ -171,8 +171,8 @@ public:
     void Cls();
 
     // Text on the drawing, at CurrentX/CurrentY in the box's own measure.
-    FontSpec TextFont() const { return font_; }
-    void setTextFont(const FontSpec& f) { font_ = f; }
+    FontStyle TextFont() const { return font_; }
+    void setTextFont(const FontStyle& f) { font_ = f; }
     void setFontName(const QString& name) { font_.Name = name; }
     void setFontSize(double points) { font_.Size = points; }
     void setFontBold(bool bold) { font_.Bold = bold; }
@@ -231,9 +231,9 @@ private:
     Colour fill_ = kBlack;
     QImage picture_;
     QImage image_;
-    FontSpec font_{QStringLiteral("MS Sans Serif"), 8.25, false, false};
+    FontStyle font_{QStringLiteral("MS Sans Serif"), 8.25, false, false};
     double curX_ = 0, curY_ = 0;
-    mutable FontSpec metricsFor_;
+    mutable FontStyle metricsFor_;
     mutable QFont qfont_;
     mutable std::optional<QFontMetrics> metrics_;
     mutable std::shared_ptr<QHash<QString, int>> widths_;  // of the current font

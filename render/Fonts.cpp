@@ -157,21 +157,21 @@ QString substituteFamily(const QString& name)
     return sub.isEmpty() ? name : sub;
 }
 
-size_t qHash(const FontSpec& f, size_t seed)
+size_t qHash(const FontStyle& f, size_t seed)
 {
     return qHashMulti(seed, f.Name, f.Size, f.Bold, f.Italic);
 }
 
-QFont cardFont(const FontSpec& spec)
+QFont cardFont(const FontStyle& style)
 {
-    static QHash<FontSpec, QFont> cache;
-    auto it = cache.constFind(spec);
+    static QHash<FontStyle, QFont> cache;
+    auto it = cache.constFind(style);
     if (it != cache.constEnd())
         return *it;
     if (cache.size() > 512)
         cache.clear();
-    return *cache.insert(spec, makeFont(substituteFamily(spec.Name), pointsToPixels(spec.Size),
-                                        spec.Bold, spec.Italic));
+    return *cache.insert(style, makeFont(substituteFamily(style.Name), pointsToPixels(style.Size),
+                                        style.Bold, style.Italic));
 }
 
 } // namespace vh::render

@@ -13,16 +13,16 @@
 namespace vh::render {
 
 // A font as the controls and surfaces carry it: a FontRecord without colour.
-struct FontSpec {
+struct FontStyle {
     QString Name;
     double Size = 0;   // points
     bool Bold = false;
     bool Italic = false;
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontStyle&) const = default;
 };
 
-inline FontSpec specOf(const FontRecord& f) { return {f.Name, f.Size, f.Bold, f.Italic}; }
-size_t qHash(const FontSpec& f, size_t seed = 0);
+inline FontStyle styleOf(const FontRecord& f) { return {f.Name, f.Size, f.Bold, f.Italic}; }
+size_t qHash(const FontStyle& f, size_t seed = 0);
 
 // The installed family drawn for a face name. The classic Windows faces get a
 // substitute chosen by measurement, so the layout texts fit where the card
@@ -35,7 +35,7 @@ void registerFontSubstitutes();
 // The Qt font drawn for a card font: substituted family, size in whole pixels
 // at 96 dpi (halves to even), no antialiasing, no kerning or ligatures (a
 // text is as wide as its characters). Cached; cheap to call.
-QFont cardFont(const FontSpec& spec);
+QFont cardFont(const FontStyle& style);
 
 // Metrics of a card font as the surfaces (images at 96 dpi) draw it.
 QFontMetrics cardMetrics(const QFont& font);

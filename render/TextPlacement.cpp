@@ -45,7 +45,7 @@ void printWrapped(PictureBox& surface, const QString& text, const Label& label, 
 
 void applyLabelFont(PictureBox& surface, const Label& label)
 {
-    const FontSpec f = label.TextFont();
+    const FontStyle f = label.TextFont();
     surface.setFontName(f.Name);
     surface.setFontBold(f.Bold);
     surface.setFontItalic(f.Italic);

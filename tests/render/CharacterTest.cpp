@@ -226,7 +226,7 @@ TEST_F(CharacterFace, TextsStandInTheirBandsAndFollowTheInnerField)
     EXPECT_LT(title.bottom(), 56);
 
     // Two lines of special abilities, one line height apart, from x = 141.
-    p.picACard->setTextFont(render::specOf(set.Settings.FontSpecial));
+    p.picACard->setTextFont(render::styleOf(set.Settings.FontSpecial));
     const int h = int(p.picACard->TextHeight(QStringLiteral("Beta")));
     const QRect alpha = inkBox(face(), px(ink::special), QRect(128, 56, 160, h));
     const QRect beta = inkBox(face(), px(ink::special), QRect(128, 56 + h, 160, h));

@@ -68,12 +68,12 @@ inline int countColour(const QImage& img, QRgb c, QRect area = QRect())
 
 // Ink width of a text drawn with plain QPainter in a card font: an
 // independent measure of which text a renderer printed.
-inline int inkWidthOf(const QString& text, const render::FontSpec& spec)
+inline int inkWidthOf(const QString& text, const render::FontStyle& style)
 {
     QImage img(400, 60, QImage::Format_RGB32);
     img.fill(Qt::black);
     QPainter p(&img);
-    p.setFont(render::cardFont(spec));
+    p.setFont(render::cardFont(style));
     p.setPen(Qt::white);
     p.drawText(20, 40, text);
     p.end();

@@ -319,7 +319,7 @@ TEST_F(OrdinaryFace, OneLineTypeIsJoinedAndCentredOnTheWideLabel)
     const QRect type = inkBox(face(), px(colours::type));
     ASSERT_FALSE(type.isNull());
     EXPECT_NEAR((type.left() + type.right() + 1) / 2.0, 5 + 139 / 2.0, 1.5);
-    EXPECT_NEAR(type.width(), inkWidthOf("ENEMY-Animal", render::specOf(set.Settings.FontType)), 1);
+    EXPECT_NEAR(type.width(), inkWidthOf("ENEMY-Animal", render::styleOf(set.Settings.FontType)), 1);
     EXPECT_LT(type.bottom(), 15);
     EXPECT_GE(inkBox(face(), px(colours::number)).top(), 16);
 }
@@ -357,7 +357,7 @@ TEST_F(OrdinaryFace, AutonumberEndsAtItsLabelsRightEdge)
     EXPECT_GE(n.top(), 245);
     EXPECT_LE(n.right(), 146);
     EXPECT_GE(n.right(), 143);
-    EXPECT_NEAR(n.width(), inkWidthOf("7", render::specOf(set.Settings.FontAutonumber)), 1);
+    EXPECT_NEAR(n.width(), inkWidthOf("7", render::styleOf(set.Settings.FontAutonumber)), 1);
 }
 
 TEST_F(OrdinaryFace, MovedLabelsMoveTheTextAtTheNextDrawing)

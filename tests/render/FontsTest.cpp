@@ -88,9 +88,9 @@ TEST(Fonts, SetFontPutsEachFontOnItsLabels)
                           &s.FontAutonumber, &s.FontTitleLarge, &s.FontInformationLarge, &s.FontCharacter,
                           &s.FontSpecialTitle, &s.FontSpecial, &s.FontCharacterInfo, &s.FontPlayingPieceName})
         distinct(*f);
-    const FontSpec watermark = p.lblWatermark[0]->TextFont();
-    const FontSpec objects = p.lblObjects->TextFont();
-    const FontSpec backTitle = p.lblBackTitle->TextFont();
+    const FontStyle watermark = p.lblWatermark[0]->TextFont();
+    const FontStyle objects = p.lblObjects->TextFont();
+    const FontStyle backTitle = p.lblBackTitle->TextFont();
 
     SetFont(p, s);
 
@@ -111,7 +111,7 @@ TEST(Fonts, SetFontPutsEachFontOnItsLabels)
     };
     for (const auto& [font, labels] : table)
         for (const Label* l : labels) {
-            EXPECT_EQ(l->TextFont(), specOf(*font)) << font->Name.toStdString();
+            EXPECT_EQ(l->TextFont(), styleOf(*font)) << font->Name.toStdString();
             EXPECT_EQ(l->ForeColor(), font->Color) << font->Name.toStdString();
         }
     for (const Label* l : p.lblWatermark) {
@@ -131,9 +131,9 @@ TEST(Fonts, SurfaceFontsTakeTheWholeRecord)
     const FontRecord b{QStringLiteral("Arial"), 9, false, false, 0x00654321};
     SetACardFont(p, a);
     SetACardPPFont(p, b);
-    EXPECT_EQ(p.picACard->TextFont(), specOf(a));
+    EXPECT_EQ(p.picACard->TextFont(), styleOf(a));
     EXPECT_EQ(p.picACard->ForeColor(), a.Color);
-    EXPECT_EQ(p.picACardPP->TextFont(), specOf(b));
+    EXPECT_EQ(p.picACardPP->TextFont(), styleOf(b));
     EXPECT_EQ(p.picACardPP->ForeColor(), b.Color);
 }
 

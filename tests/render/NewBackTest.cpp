@@ -58,7 +58,7 @@ struct NewBack : ::testing::Test {
     render::PictureStatus show(int i = 1)
     {
         const NewCardBack& b = back(i);
-        p.lblBackTitle->setTextFont(render::specOf(b.Font));
+        p.lblBackTitle->setTextFont(render::styleOf(b.Font));
         p.lblBackTitle->setForeColor(b.Font.Color);
         p.lblBackTitle->setCaption(b.Text);
         render::CenterBackTitle(p);
@@ -272,7 +272,7 @@ TEST_F(NewBack, TextLinesAreCentredOnTheBack)
         back().Text = QString::fromLatin1(c.text);
         draw();
         const QImage& img = p.picACardPP->Image();
-        p.picACardPP->setTextFont(render::specOf(back().Font));
+        p.picACardPP->setTextFont(render::styleOf(back().Font));
         const int h = int(p.picACardPP->TextHeight(QStringLiteral("X")));
         const int top = int(p.lblBackTitle->Top());
         for (int k = 0; k < 3; ++k) {

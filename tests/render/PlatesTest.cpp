@@ -29,7 +29,7 @@ using Plates = FaceFixture;
 
 TEST_F(Plates, EachKindPrintsItsTextCentredInItsColourAndTurnsIt)
 {
-    const render::FontSpec font{QStringLiteral("Small Fonts"), 6, false, false};
+    const render::FontStyle font{QStringLiteral("Small Fonts"), 6, false, false};
     const std::vector<PlateCase> cases = {
         {0, "5", "STRENGTH 5", 0x00101FFF, true},
         {0, "+2", "STRENGTH+2", 0x00101FFF, true},
