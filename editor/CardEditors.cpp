@@ -50,6 +50,16 @@ void printMissing(render::PictureBox* box, const QString& path)
     box->Print(QStringLiteral("Missing picture.\r\n") + path);
 }
 
+// Loads a picture into a box with the note for a missing file; false when
+// the file is not a picture.
+bool loadShown(render::PictureBox* box, const QString& path)
+{
+    const render::PictureStatus status = loadInto(box, path);
+    if (isMissing(status))
+        printMissing(box, path);
+    return status != render::PictureStatus::NotAPicture;
+}
+
 QString number(double v) { return QString::number(v, 'g', 15); }
 
 // The character's text column beside the picture frame, or in its place.
@@ -187,13 +197,10 @@ bool frmQDV::ShowCard(int index)
     layOutInformation();
 
     // Picture load 1: the card picture.
-    const auto picture = loadInto(p.picImage, c.PicturePath);
-    if (picture == render::PictureStatus::NotAPicture) {
+    if (!loadShown(p.picImage, c.PicturePath)) {
         showDrawError(kCardError, kInvalidPicture);
         return false;
     }
-    if (isMissing(picture))
-        printMissing(p.picImage, c.PicturePath);
     p.picImage->Refresh();
 
     if (c.ResizePicture) {
@@ -236,13 +243,10 @@ bool frmQDV::ShowCard(int index)
         p.picBack->setPicture(render::store::imgCB(c.BackKind - 1));
     } else {
         // Picture load 3: a back kind of the set's own.
-        const auto back = loadInto(p.picBack, kind->PicturePath);
-        if (back == render::PictureStatus::NotAPicture) {
+        if (!loadShown(p.picBack, kind->PicturePath)) {
             showDrawError(kCardError, kInvalidPicture);
             return false;
         }
-        if (isMissing(back))
-            printMissing(p.picBack, kind->PicturePath);
     }
 
     render::DrawArtistCredit(p, set_, c.Artist);
@@ -365,13 +369,10 @@ bool frmQDV::ShowLargeCard(int index)
     p.lblAutonumberLarge->setCaption(QString::number(index));
 
     // Picture step 1: the card picture.
-    const auto picture = loadInto(p.picImageLarge, c.PicturePath);
-    if (picture == render::PictureStatus::NotAPicture) {
+    if (!loadShown(p.picImageLarge, c.PicturePath)) {
         showDrawError(kCardError, kInvalidPicture);
         return false;
     }
-    if (isMissing(picture))
-        printMissing(p.picImageLarge, c.PicturePath);
     p.picImageLarge->Refresh();
 
     if (c.ResizePicture) {
@@ -404,13 +405,10 @@ bool frmQDV::ShowLargeCard(int index)
     if (c.BackPicturePath.isEmpty()) {
         p.picBackLarge->setPicture(render::store::imgChB(3));
     } else {
-        const auto back = loadInto(p.picBackLarge, c.BackPicturePath);
-        if (back == render::PictureStatus::NotAPicture) {
+        if (!loadShown(p.picBackLarge, c.BackPicturePath)) {
             showDrawError(kCardError, kInvalidPicture);
             return false;
         }
-        if (isMissing(back))
-            printMissing(p.picBackLarge, c.BackPicturePath);
     }
 
     // The face drawn is always the record shown, whatever the current index says.

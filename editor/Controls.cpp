@@ -8,12 +8,6 @@
 
 namespace vh::editor {
 
-QColor fromBgr(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
-quint32 toBgr(const QColor& c)
-{
-    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
-}
-
 // ---- TextBox
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
@@ -291,6 +285,10 @@ bool UpDown::setValue(int v)
 }
 
 // ---- Swatch
+
+namespace {
+QColor fromBgr(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+} // namespace
 
 Swatch::Swatch(QWidget* parent) : QWidget(parent) {}
 

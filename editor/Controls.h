@@ -156,7 +156,4 @@ private:
 // Small push button that shows a picture (add, delete, delete-picture).
 QToolButton* pictureButton(QWidget* parent, const QImage& glyph, const QString& toolTip);
 
-QColor fromBgr(quint32 c);
-quint32 toBgr(const QColor& c);
-
 } // namespace vh::editor
