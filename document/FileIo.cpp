@@ -1,5 +1,7 @@
 #include "FileIo.h"
 
+#include "platform/Dialogs.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,6 +65,12 @@ std::optional<FileError> loadWhole(const QString& path, QByteArray& data)
 QString errorMessage(const QString& head, const FileError& e)
 {
     return head + QStringLiteral("\r\n\r\n") + QString::number(e.number) + QStringLiteral(", ") + e.description;
+}
+
+void reportNotSaved(const FileError& e)
+{
+    platform::messageBox(errorMessage(QStringLiteral("The file is NOT saved due to an error."), e),
+                         platform::Icon::Critical, platform::Buttons::Ok, QStringLiteral("Error"));
 }
 
 } // namespace vh::fileio

@@ -21,5 +21,7 @@ std::optional<FileError> loadWhole(const QString& path, QByteArray& data);
 
 // "<head>" CR LF CR LF "<number>, <description>"
 QString errorMessage(const QString& head, const FileError& e);
+// The error box of every writer whose file could not be saved.
+void reportNotSaved(const FileError& e);
 
 } // namespace vh::fileio

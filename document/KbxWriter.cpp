@@ -214,8 +214,7 @@ bool WriteCardSet(const CardSet& set, const QString& FileName)
     bool lossy = false;
     const QByteArray document = cardSetDocument(set, &lossy);
     if (const auto error = fileio::saveWhole(FileName, document)) {
-        platform::messageBox(fileio::errorMessage(QStringLiteral("The file is NOT saved due to an error."), *error),
-                             Icon::Critical, Buttons::Ok, QStringLiteral("Error"));
+        fileio::reportNotSaved(*error);
         return false;
     }
     platform::messageBox(QStringLiteral("The card set is saved."), Icon::Information, Buttons::Ok,

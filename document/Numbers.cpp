@@ -12,25 +12,21 @@ double roundHalfEven(double v)
     return std::nearbyint(v); // the default rounding mode is to nearest, ties to even
 }
 
-std::optional<qint16> toInt16(double v)
+namespace {
+template <class T> std::optional<T> toInt(double v)
 {
     if (!std::isfinite(v))
         return std::nullopt;
     const double r = roundHalfEven(v);
-    if (r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max())
+    if (r < std::numeric_limits<T>::min() || r > std::numeric_limits<T>::max())
         return std::nullopt;
-    return static_cast<qint16>(r);
+    return static_cast<T>(r);
 }
+} // namespace
 
-std::optional<qint32> toInt32(double v)
-{
-    if (!std::isfinite(v))
-        return std::nullopt;
-    const double r = roundHalfEven(v);
-    if (r < std::numeric_limits<qint32>::min() || r > std::numeric_limits<qint32>::max())
-        return std::nullopt;
-    return static_cast<qint32>(r);
-}
+std::optional<qint16> toInt16(double v) { return toInt<qint16>(v); }
+
+std::optional<qint32> toInt32(double v) { return toInt<qint32>(v); }
 
 QString formatReal(double v)
 {

@@ -93,8 +93,7 @@ bool WriteCardSetText(const CardSet& set, const QString& FileName)
 {
     const QByteArray text = cardSetText(set);
     if (const auto error = fileio::saveWhole(FileName, text)) {
-        platform::messageBox(fileio::errorMessage(QStringLiteral("The file is NOT saved due to an error."), *error),
-                             Icon::Critical, Buttons::Ok, QStringLiteral("Error"));
+        fileio::reportNotSaved(*error);
         return false;
     }
     platform::messageBox(QStringLiteral("The card set text is exported."), Icon::Information, Buttons::Ok,
