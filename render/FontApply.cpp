@@ -7,20 +7,13 @@ namespace {
 
 void applyToLabel(Label& label, const FontRecord& f)
 {
-    label.setFontName(f.Name);
-    label.setFontSize(f.Size);
-    label.setFontBold(f.Bold);
-    label.setFontItalic(f.Italic);
+    label.setTextFont(styleOf(f));
     label.setForeColor(f.Color);
 }
 
 void applyToSurface(PictureBox& surface, const FontRecord& f)
 {
-    // Size after bold and italic, as the surfaces always took it.
-    surface.setFontName(f.Name);
-    surface.setFontBold(f.Bold);
-    surface.setFontItalic(f.Italic);
-    surface.setFontSize(f.Size);
+    surface.setTextFont(styleOf(f));
     surface.setForeColor(f.Color);
 }
 

@@ -42,29 +42,29 @@ void swapOuterSize(const PictureBox& source, PictureBox& dest)
     dest.setGeometryPx(dest.leftPx(), dest.topPx(), source.heightPx(), source.widthPx());
 }
 
-} // namespace
-
-void RotatePicture90(PictureBox& Source, PictureBox& Dest, bool Clockwise)
+// Turns the outer size less `inset` pixels each way.
+void rotateBox(PictureBox& Source, PictureBox& Dest, bool Clockwise, int inset)
 {
     Dest.clearPicture();
     swapOuterSize(Source, Dest);
-    const int w = toPixel(Source.widthPx());
-    const int h = toPixel(Source.heightPx());
+    const int w = toPixel(Source.widthPx()) - inset;
+    const int h = toPixel(Source.heightPx()) - inset;
     turn(Source.Image(), Dest.imageRef(), 0, 0, w, h, 0, 0, Clockwise);
     Dest.setPictureFromImage();
     Dest.Refresh();
 }
 
+} // namespace
+
+void RotatePicture90(PictureBox& Source, PictureBox& Dest, bool Clockwise)
+{
+    rotateBox(Source, Dest, Clockwise, 0);
+}
+
 void RotatePicture90Back(PictureBox& Source, PictureBox& Dest, bool Clockwise)
 {
-    Dest.clearPicture();
-    swapOuterSize(Source, Dest);
     // The drawing areas lie inside the one-pixel borders: outer size less 2.
-    const int w = toPixel(Source.widthPx()) - 2;
-    const int h = toPixel(Source.heightPx()) - 2;
-    turn(Source.Image(), Dest.imageRef(), 0, 0, w, h, 0, 0, Clockwise);
-    Dest.setPictureFromImage();
-    Dest.Refresh();
+    rotateBox(Source, Dest, Clockwise, 2);
 }
 
 void DrawCharAttribute(CardPreviews& p, Int16 Kind, const QString& Value)
@@ -152,7 +152,6 @@ void DrawArtistCredit(CardPreviews& p, const CardSet& set, const QString& Artist
     strip.Print(Artist);
     strip.setPictureFromImage();
     RotatePicture90(strip, *p.picArtistDest, true);
-    p.picArtistDest->setPictureFromImage();
     p.picArtistDest->show();
 }
 

@@ -45,11 +45,7 @@ void printWrapped(PictureBox& surface, const QString& text, const Label& label, 
 
 void applyLabelFont(PictureBox& surface, const Label& label)
 {
-    const FontStyle f = label.TextFont();
-    surface.setFontName(f.Name);
-    surface.setFontBold(f.Bold);
-    surface.setFontItalic(f.Italic);
-    surface.setFontSize(f.Size);
+    surface.setTextFont(label.TextFont());
     surface.setForeColor(label.ForeColor());
 }
 
