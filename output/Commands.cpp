@@ -85,6 +85,26 @@ RecordRef recordOf(CardSet& set, Kind kind, int index)
     return {};
 }
 
+// The pictures a record is written as: the word its file names start with
+// and what is composed.
+struct PicturePart {
+    QString word;
+    PictureKind kind;
+};
+
+std::vector<PicturePart> partsOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Large: return {{QStringLiteral("Large "), PictureKind::LargeCard}};
+    case Kind::Character:
+        return {{QStringLiteral("Character "), PictureKind::CharacterCard},
+                {QStringLiteral("Character Piece "), PictureKind::PlayingPiece}};
+    case Kind::NewBack: return {{QString(), PictureKind::NewCardBack}};
+    case Kind::Card: break;
+    }
+    return {{QString(), PictureKind::Card}};
+}
+
 struct Outcome {
     bool written = false;
     QStringList failed;   // the paths that could not be written
@@ -265,22 +285,10 @@ Outcome saveRecord(EditorHooks& hooks, Kind kind, int index, bool askFileName, b
         base = *rec.fileName;
     }
 
-    QStringList words;
-    switch (kind) {
-    case Kind::Card:
-    case Kind::NewBack:
-        words = {QString()};
-        break;
-    case Kind::Large:
-        words = {QStringLiteral("Large ")};
-        break;
-    case Kind::Character:
-        words = {QStringLiteral("Character "), QStringLiteral("Character Piece ")};
-        break;
-    }
+    const std::vector<PicturePart> parts = partsOf(kind);
     QStringList paths;
-    for (const QString& w : words)
-        paths << folder + PictureFileName(w, settings, index, rec.count, base, ext);
+    for (const PicturePart& part : parts)
+        paths << folder + PictureFileName(part.word, settings, index, rec.count, base, ext);
 
     if (toSheet && kind != Kind::NewBack) {
         if (useDialog)
@@ -317,15 +325,8 @@ Outcome saveRecord(EditorHooks& hooks, Kind kind, int index, bool askFileName, b
     }
 
     if (batch && kind != Kind::NewBack) {
-        switch (kind) {
-        case Kind::Card: batch->add(hooks, PictureKind::Card, paths[0], actual[0]); break;
-        case Kind::Large: batch->add(hooks, PictureKind::LargeCard, paths[0], actual[0]); break;
-        case Kind::Character:
-            batch->add(hooks, PictureKind::CharacterCard, paths[0], actual[0]);
-            batch->add(hooks, PictureKind::PlayingPiece, paths[1], actual[1]);
-            break;
-        case Kind::NewBack: break;
-        }
+        for (size_t k = 0; k < parts.size(); ++k)
+            batch->add(hooks, parts[k].kind, paths[qsizetype(k)], actual[qsizetype(k)]);
         return {};   // the batch has the outcome
     }
 

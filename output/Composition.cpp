@@ -10,14 +10,10 @@ namespace vh::output {
 
 namespace {
 
-// One-pixel outline through both corners; pixels outside the picture are dropped.
-void outline(QImage& img, int x1, int y1, int x2, int y2)
+// One-pixel outline through both corners, drawn by `set`, which drops
+// pixels outside the picture.
+template <class Set> void outline(Set set, int x1, int y1, int x2, int y2)
 {
-    const QRgb black = qRgb(0, 0, 0);
-    auto set = [&](int x, int y) {
-        if (x >= 0 && y >= 0 && x < img.width() && y < img.height())
-            reinterpret_cast<QRgb*>(img.scanLine(y))[x] = black;
-    };
     for (int x = x1; x <= x2; ++x) {
         set(x, y1);
         set(x, y2);
@@ -105,19 +101,7 @@ void copyInto(cDIBSection& dib, int x, int y, const QImage& pic)
     for (int row = to.top(); row <= to.bottom(); ++row) {
         const QRgb* s = reinterpret_cast<const QRgb*>(pic.constScanLine(row - y)) + (to.left() - x);
         uchar* d = dib.DIBSectionBitsPtr() + qsizetype(dib.Height() - 1 - row) * stride + qsizetype(to.left()) * 3;
-        int k = 0;
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-        // Blue, green, red, alpha in memory: four bytes at a time, the next
-        // pixel overwriting the alpha; the last one byte by byte, so
-        // nothing lands past the copied part of the row.
-        for (; k + 1 < to.width(); ++k, d += 3)
-            std::memcpy(d, s + k, 4);
-#endif
-        for (; k < to.width(); ++k, d += 3) {
-            d[0] = uchar(qBlue(s[k]));
-            d[1] = uchar(qGreen(s[k]));
-            d[2] = uchar(qRed(s[k]));
-        }
+        StoreRowBgr(d, s, to.width());
     }
 }
 
@@ -128,9 +112,6 @@ QImage ComposeCardPicture(PictureKind kind, const QImage& face, const QImage& ba
     if (face.isNull())
         return {};
     const Layout l = layoutOf(kind, face, noBack);
-    const int W = l.W;
-    const bool withBack = l.withBack;
-    const bool faceTwice = l.faceTwice;
 
     // The work surface lives on between compositions, so a run of cards
     // reuses its memory instead of faulting in fresh pages for each one.
@@ -141,15 +122,19 @@ QImage ComposeCardPicture(PictureKind kind, const QImage& face, const QImage& ba
     if (picDone.isNull())
         return {};
     picDone.fill(Qt::white);   // makes a copy only while a caller still holds the last picture
-    QImage& done = picDone;
-    if (withBack)
-        paintAt(done, W + 1, 1, back);
-    paintAt(done, 1, 1, face);
-    if (faceTwice)
-        paintAt(done, W + 1, 1, face);
+    if (l.withBack)
+        paintAt(picDone, l.W + 1, 1, back);
+    paintAt(picDone, 1, 1, face);
+    if (l.faceTwice)
+        paintAt(picDone, l.W + 1, 1, face);
 
-    outlinesOf(kind, [&](int x1, int y1, int x2, int y2) { outline(done, x1, y1, x2, y2); });
-    return done;
+    const QRgb black = qRgb(0, 0, 0);
+    auto set = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < picDone.width() && y < picDone.height())
+            reinterpret_cast<QRgb*>(picDone.scanLine(y))[x] = black;
+    };
+    outlinesOf(kind, [&](int x1, int y1, int x2, int y2) { outline(set, x1, y1, x2, y2); });
+    return picDone;
 }
 
 bool ComposeCardBitmap(PictureKind kind, const QImage& face, const QImage& back, bool noBack, cDIBSection& dib)
@@ -184,16 +169,7 @@ bool ComposeCardBitmap(PictureKind kind, const QImage& face, const QImage& back,
         if (x >= 0 && y >= 0 && x < w && y < h)
             std::memset(bits + qsizetype(h - 1 - y) * stride + qsizetype(x) * 3, 0, 3);
     };
-    outlinesOf(kind, [&](int x1, int y1, int x2, int y2) {
-        for (int x = x1; x <= x2; ++x) {
-            set(x, y1);
-            set(x, y2);
-        }
-        for (int y = y1; y <= y2; ++y) {
-            set(x1, y);
-            set(x2, y);
-        }
-    });
+    outlinesOf(kind, [&](int x1, int y1, int x2, int y2) { outline(set, x1, y1, x2, y2); });
     return true;
 }
 

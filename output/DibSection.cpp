@@ -101,6 +101,23 @@ bool cDIBSection::Create(int lWidth, int lHeight)
     return true;
 }
 
+void StoreRowBgr(uchar* d, const QRgb* s, int n)
+{
+    int x = 0;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // In memory a pixel is blue, green, red, alpha: store all four bytes
+    // and let the next pixel overwrite the alpha. The last one is stored
+    // byte by byte so nothing lands past the row.
+    for (; x + 1 < n; ++x, d += 3)
+        std::memcpy(d, s + x, 4);
+#endif
+    for (; x < n; ++x, d += 3) {
+        d[0] = uchar(qBlue(s[x]));
+        d[1] = uchar(qGreen(s[x]));
+        d[2] = uchar(qRed(s[x]));
+    }
+}
+
 bool cDIBSection::CreateFromPicture(const QImage& picThis)
 {
     if (picThis.isNull()) {
@@ -137,20 +154,7 @@ void cDIBSection::LoadPictureBlt(const QImage& src, int lSrcLeft, int lSrcTop, i
         // The usual case, converted in place without a copy of the picture.
         for (int y = 0; y < ch; ++y) {
             const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(want.top() + y)) + want.left();
-            uchar* d = rowOf(y);
-            int x = 0;
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-            // In memory a pixel is blue, green, red, alpha: store all four
-            // bytes and let the next pixel overwrite the alpha. The last one
-            // is stored byte by byte so nothing lands past the row.
-            for (; x + 1 < cw; ++x, d += 3)
-                std::memcpy(d, s + x, 4);
-#endif
-            for (; x < cw; ++x, d += 3) {
-                d[0] = uchar(qBlue(s[x]));
-                d[1] = uchar(qGreen(s[x]));
-                d[2] = uchar(qRed(s[x]));
-            }
+            StoreRowBgr(rowOf(y), s, cw);
         }
         return;
     }

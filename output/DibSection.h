@@ -32,6 +32,10 @@ using DibHandle = std::shared_ptr<std::vector<uchar>>;
 // The only raster operation anyone passes.
 constexpr quint32 SRCCOPY = 0x00CC0020;
 
+// Stores `n` pixels of a 32-bit row as blue, green, red at `d`; nothing
+// past the n-th pixel is touched.
+void StoreRowBgr(uchar* d, const QRgb* s, int n);
+
 class cDIBSection {
 public:
     cDIBSection() = default;

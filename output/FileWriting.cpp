@@ -94,10 +94,8 @@ QString PictureFileName(const QString& kindWord, const SetSettings& settings, in
 {
     const QString b = SafeBaseName(base);
     QString name = kindWord + settings.FilenamePrefix + QLatin1Char(' ');
-    if (settings.AddCardNumber) {
-        const int digits = int(QString::number(count).size());
-        name += (QStringLiteral("00000") + QString::number(index)).right(digits) + QLatin1Char(' ');
-    }
+    if (settings.AddCardNumber)
+        name += PaddedNumber(index, count) + QLatin1Char(' ');
     name += b + QLatin1Char('.') + ext;
     // Only blanks are trimmed, as the names always were.
     qsizetype from = 0, to = name.size();
@@ -106,6 +104,12 @@ QString PictureFileName(const QString& kindWord, const SetSettings& settings, in
     while (to > from && name[to - 1] == QLatin1Char(' '))
         --to;
     return SafeFileName(name.mid(from, to - from));
+}
+
+QString PaddedNumber(int number, int largest)
+{
+    const qsizetype digits = QString::number(largest).size();
+    return (QStringLiteral("00000") + QString::number(number)).right(digits);
 }
 
 QString BaseNameFromPicked(const QString& path)

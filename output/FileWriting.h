@@ -24,6 +24,10 @@ QString SafeBaseName(const QString& base);
 QString PictureFileName(const QString& kindWord, const SetSettings& settings, int index, int count,
                         const QString& base, const QString& ext);
 
+// `number` padded with leading zeros to as many digits as `largest` has,
+// as the numbers in file names always were.
+QString PaddedNumber(int number, int largest);
+
 // The base name of a name picked in the save dialog: the file part with
 // only its last extension taken off ("Dr. Who.jpg" gives "Dr. Who").
 QString BaseNameFromPicked(const QString& path);

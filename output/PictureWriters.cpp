@@ -117,8 +117,6 @@ void PictureWrite::store() const
     // reported with the converter's reason by every writer.
     try {
         WriteFileReplacing(fileName, data);
-    } catch (const ConversionError&) {
-        throw;
     } catch (const OutputError& e) {
         throw ConversionError(e.number, e.description);
     }

@@ -19,9 +19,7 @@ QString SheetFileName(const SetSettings& settings, const SheetState& state, Shee
     // yet counts as one sheet.
     const int cells = int(state.SheetRows) * int(state.SheetColumns);
     const int sheets = cells > 0 ? state.Placements / cells + 1 : 1;
-    const int digits = int(QString::number(sheets).size());
-    const QString number = (QStringLiteral("00000") + QString::number(sheetNo)).right(digits);
-    return SafeFileName(prefix + word + number + QLatin1Char('.') + ext);
+    return SafeFileName(prefix + word + PaddedNumber(sheetNo, sheets) + QLatin1Char('.') + ext);
 }
 
 void AddCardToSheet(EditorHooks&, const QString&) {}
