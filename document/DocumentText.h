@@ -51,11 +51,7 @@ public:
         cp1252::appendEncoded(out_, s, &lossy_);
         end();
     }
-    void latin1(const char* s)
-    {
-        out_.append(s);
-        end();
-    }
+    void latin1(const char* s) { ascii(s); }
     void ascii(QByteArrayView s)
     {
         out_.append(s);
