@@ -126,8 +126,7 @@ Label::Label(QWidget* parent, double left, double top, double width, double heig
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
-    setGeometryPx(left / containerScale(), top / containerScale(), width / containerScale(),
-                  height / containerScale());
+    Move(left, top, width, height);
 }
 
 void Label::setCaption(const QString& text)
@@ -236,8 +235,7 @@ PictureBox::PictureBox(QWidget* parent, double left, double top, double width, d
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
-    const double s = containerScale();
-    setGeometryPx(left / s, top / s, width / s, height / s);
+    Move(left, top, width, height);
     sizeChanged();
 }
 
