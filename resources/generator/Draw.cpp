@@ -99,12 +99,14 @@ void frame(QPainter& p, const QSizeF& size, const Palette& pal, int cornerStyle)
         metalFill(p, polygon(m, 3, 4, 0), pal.gold, pal.rim, 0.5);
 }
 
-QPainterPath star(QPointF c, double ro, double ri, int points, double rotDeg)
+namespace {
+// A closed path through `corners` points evenly spaced around c.
+template <class Radius> QPainterPath aroundCentre(QPointF c, int corners, double rotDeg, Radius radius)
 {
     QPainterPath path;
-    for (int i = 0; i < points * 2; ++i) {
-        const double a = (rotDeg + i * 180.0 / points) * kDeg;
-        const double r = (i % 2) ? ri : ro;
+    for (int i = 0; i < corners; ++i) {
+        const double a = (rotDeg + i * 360.0 / corners) * kDeg;
+        const double r = radius(i);
         const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
         if (i == 0)
             path.moveTo(pt);
@@ -114,20 +116,16 @@ QPainterPath star(QPointF c, double ro, double ri, int points, double rotDeg)
     path.closeSubpath();
     return path;
 }
+} // namespace
+
+QPainterPath star(QPointF c, double ro, double ri, int points, double rotDeg)
+{
+    return aroundCentre(c, points * 2, rotDeg, [=](int i) { return (i % 2) ? ri : ro; });
+}
 
 QPainterPath polygon(QPointF c, double r, int n, double rotDeg)
 {
-    QPainterPath path;
-    for (int i = 0; i < n; ++i) {
-        const double a = (rotDeg + i * 360.0 / n) * kDeg;
-        const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-        if (i == 0)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-    }
-    path.closeSubpath();
-    return path;
+    return aroundCentre(c, n, rotDeg, [=](int) { return r; });
 }
 
 QPainterPath crescent(QPointF c, double r, double cut, double angleDeg)
