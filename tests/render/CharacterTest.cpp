@@ -23,7 +23,6 @@ constexpr Colour autonumber = 0x0056789B;
 constexpr Colour pieceName = 0x006789AC;
 } // namespace ink
 
-QRgb px(Colour c) { return rgbOf(c) & 0xFFFFFF; }
 constexpr QRgb kWhitePx = 0xFFFFFF;
 constexpr QRgb kBlackPx = 0x000000;
 

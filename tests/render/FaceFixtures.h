@@ -19,6 +19,9 @@ inline QRgb rgbOf(Colour c)
     return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
+// The same colour as a pixel compares once the alpha is masked off.
+inline QRgb px(Colour c) { return rgbOf(c) & 0xFFFFFF; }
+
 // A picture whose every pixel tells where it came from: red = x, green = y.
 inline QImage coordinatePicture(int w, int h)
 {

@@ -15,7 +15,6 @@ namespace {
 
 constexpr QRgb kWhitePx = 0xFFFFFF;
 constexpr QRgb kBlackPx = 0x000000;
-QRgb px(Colour c) { return rgbOf(c) & 0xFFFFFF; }
 QRgb picPx(int x, int y) { return coordinatePicture(256, 256).pixel(x, y) & 0xFFFFFF; }
 
 struct Expect {

@@ -28,7 +28,6 @@ constexpr Colour kRed = 0x000000FF;
 constexpr Colour kGreen = 0x0000FF00;
 constexpr Colour kBlue = 0x00FF0000;
 
-QRgb px(Colour c) { return rgbOf(c) & 0xFFFFFF; }
 QRgb at(const QImage& img, Point p) { return img.pixel(p.x, p.y) & 0xFFFFFF; }
 
 struct NewBack : ::testing::Test {

@@ -10,8 +10,6 @@
 namespace vh::test {
 namespace {
 
-QRgb px(Colour c) { return rgbOf(c) & 0xFFFFFF; }
-
 QImage turned(const QImage& img, bool clockwise)
 {
     return img.transformed(QTransform().rotate(clockwise ? 90 : -90));
