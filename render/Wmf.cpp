@@ -419,7 +419,9 @@ private:
         QPen pen(colour, px < 1.5 ? 0 : px);  // thin pens draw one pixel wide
         pen.setCapStyle(Qt::RoundCap);        // the metafile default ends and joins
         pen.setJoinStyle(Qt::RoundJoin);
-        switch (style & 0x0F) {
+        // The low bits name the line style; higher bits carry end caps and joins.
+        const int lineStyle = style & 0x0F;
+        switch (lineStyle) {
         case 5:
             pen = Qt::NoPen;
             break;
@@ -429,7 +431,7 @@ private:
         case 4:
             // Dashes stay thin, so a huge line never costs a huge dash pattern.
             pen.setWidthF(0);
-            pen.setStyle(style == 1 ? Qt::DashLine : style == 2 ? Qt::DotLine : style == 3 ? Qt::DashDotLine
+            pen.setStyle(lineStyle == 1 ? Qt::DashLine : lineStyle == 2 ? Qt::DotLine : lineStyle == 3 ? Qt::DashDotLine
                                                                                            : Qt::DashDotDotLine);
             break;
         default:

@@ -69,6 +69,28 @@ TEST(Wmf, DrawsFilledShapesLinesAndScalesTheWindow)
     EXPECT_EQ(at(*img, 44, 24), kTransparent);
 }
 
+TEST(Wmf, EndCapAndJoinBitsLeaveTheDashPatternAlone)
+{
+    const auto line = [](quint16 style) {
+        return readPicture(WmfBuilder(0, 0, 100, 10)
+                               .windowOrg(0, 0)
+                               .windowExt(100, 10)
+                               .pen(0x00000000, 1, style)
+                               .select(0)
+                               .moveTo(0, 5)
+                               .lineTo(99, 5)
+                               .bytes());
+    };
+    for (const quint16 dashes : {1, 2, 3, 4}) {
+        SCOPED_TRACE(dashes);
+        const auto plain = line(dashes);
+        const auto flagged = line(quint16(dashes | 0x0200 | 0x1000));  // flat ends, mitred joins
+        ASSERT_TRUE(plain.has_value());
+        ASSERT_TRUE(flagged.has_value());
+        EXPECT_EQ(*flagged, *plain);
+    }
+}
+
 TEST(Wmf, SizeComesFromTheBoundsAndUnitsPerInch)
 {
     // 1440 units per inch: 2880 x 720 units are 192 x 48 pixels at 96 dpi.
