@@ -26,6 +26,7 @@ public:
     {
         return std::nullopt;
     }
+    int showModal(QDialog&) override { return 0; }
 };
 
 SilentDialogs silent;

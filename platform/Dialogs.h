@@ -8,6 +8,8 @@
 #include <QtGlobal>
 #include <optional>
 
+class QDialog;
+
 namespace vh::platform {
 
 enum class Icon { None, Critical, Question, Exclamation, Information };
@@ -67,6 +69,9 @@ public:
     virtual std::optional<QString> chooseFolder(const QString& prompt) = 0;
     virtual std::optional<QString> inputText(const QString& prompt, const QString& title,
                                              const QString& defaultText) = 0;
+    // Shows one of the program's own forms modally and returns its result
+    // (QDialog::Accepted or Rejected). Only GUI code calls this.
+    virtual int showModal(QDialog& form) = 0;
 };
 
 // The process-wide gate. Never null: before install() it is a gate that

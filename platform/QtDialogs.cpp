@@ -196,6 +196,11 @@ std::optional<quint32> QtDialogs::chooseColor(quint32 initial, const QString& ti
     return toBgr(c);
 }
 
+int QtDialogs::showModal(QDialog& form)
+{
+    return form.exec();
+}
+
 std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial, const QString& title)
 {
     FontColorDialog dlg(initial, title, parent_);

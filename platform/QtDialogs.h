@@ -19,6 +19,7 @@ public:
     std::optional<QString> chooseFolder(const QString& prompt) override;
     std::optional<QString> inputText(const QString& prompt, const QString& title,
                                      const QString& defaultText) override;
+    int showModal(QDialog& form) override;
 
     // "Pictures|*.bmp;*.jpg|All files(*.*)|*.*" -> Qt's "Pictures (*.bmp *.jpg);;All files(*.*) (*)"
     static QString toQtFilter(const QString& pipeFilter);

@@ -57,6 +57,11 @@ public:
         check();
         return to_->chooseColor(c, t);
     }
+    int showModal(QDialog& form) override
+    {
+        check();
+        return to_->showModal(form);
+    }
     std::optional<platform::FontChoice> chooseFont(const platform::FontChoice& f, const QString& t) override
     {
         check();

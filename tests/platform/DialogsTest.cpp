@@ -1,6 +1,9 @@
 #include "platform/QtDialogs.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QDialog>
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 using namespace vh::platform;
@@ -39,4 +42,35 @@ TEST(ScriptedGate, RestoresPreviousGate)
         EXPECT_EQ(&dialogs(), &script);
     }
     EXPECT_EQ(&dialogs(), before);
+}
+
+TEST(ScriptedGate, FormsAreShownToTheScriptedUserAndReturnTheirResult)
+{
+    vh::test::ScriptedDialogs script;
+    QDialog form;
+    form.setWindowTitle(QStringLiteral("Sizes"));
+    auto* box = new QLineEdit(&form);
+    bool shownToUser = false;
+    script.form([&](QDialog& f) {
+        shownToUser = f.isVisible();
+        box->setText(QStringLiteral("3"));
+        f.accept();
+    });
+    script.form([](QDialog&) {});   // closed without a choice
+    EXPECT_EQ(dialogs().showModal(form), QDialog::Accepted);
+    EXPECT_TRUE(shownToUser);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(box->text(), QStringLiteral("3"));
+    EXPECT_EQ(dialogs().showModal(form), QDialog::Rejected);
+    ASSERT_EQ(script.requests().size(), 2u);
+    EXPECT_EQ(script.requests()[0].kind, vh::test::Recorded::Kind::Form);
+    EXPECT_EQ(script.requests()[0].title, QStringLiteral("Sizes"));
+    script.expectAllUsed();
+}
+
+TEST(SilentGate, FormsAreNeverShown)
+{
+    QDialog form;
+    EXPECT_EQ(dialogs().showModal(form), QDialog::Rejected);
+    EXPECT_FALSE(form.isVisible());
 }

@@ -1,5 +1,8 @@
 #include "ScriptedDialogs.h"
 
+#include <QCoreApplication>
+#include <QDialog>
+
 #include <gtest/gtest.h>
 
 namespace vh::test {
@@ -33,6 +36,8 @@ ScriptedDialogs& ScriptedDialogs::input(std::optional<QString> t)
     script_.emplace_back(std::pair<int, std::optional<QString>>(kInput, t));
     return *this;
 }
+
+ScriptedDialogs& ScriptedDialogs::form(FormStep user) { script_.emplace_back(std::move(user)); return *this; }
 
 std::vector<MessageRequest> ScriptedDialogs::messages() const
 {
@@ -137,6 +142,21 @@ std::optional<QString> ScriptedDialogs::inputText(const QString& prompt, const Q
         return std::nullopt;
     }
     return r.second;
+}
+
+int ScriptedDialogs::showModal(QDialog& form)
+{
+    requests_.push_back(Recorded{Recorded::Kind::Form, {}, {}, form.windowTitle()});
+    FormStep user;
+    if (!next("form \"" + form.windowTitle().toStdString() + "\"", user))
+        return QDialog::Rejected;
+    form.setResult(QDialog::Rejected);
+    form.show();
+    QCoreApplication::processEvents();
+    user(form);
+    if (form.isVisible())
+        form.hide();
+    return form.result();
 }
 
 } // namespace vh::test

@@ -14,10 +14,10 @@
 namespace vh::test {
 
 struct Recorded {
-    enum class Kind { Message, File, Color, Font, Folder, Input } kind;
+    enum class Kind { Message, File, Color, Font, Folder, Input, Form } kind;
     platform::MessageRequest message;   // Kind::Message
     platform::FileRequest file;         // Kind::File
-    QString title;                      // colour, font, folder prompt, input prompt
+    QString title;                      // colour, font, folder prompt, input prompt, form caption
 };
 
 class ScriptedDialogs final : public platform::Dialogs {
@@ -34,6 +34,11 @@ public:
     ScriptedDialogs& font(std::optional<platform::FontChoice> f);
     ScriptedDialogs& folder(std::optional<QString> f);
     ScriptedDialogs& input(std::optional<QString> text);
+    // A form shown modally: the form is shown (not modally), `user` acts on
+    // it as a user would (fills boxes, clicks its buttons), and the form's
+    // result is returned. The form is hidden afterwards if still visible.
+    using FormStep = std::function<void(QDialog&)>;
+    ScriptedDialogs& form(FormStep user);
 
     // Every request made so far.
     const std::vector<Recorded>& requests() const { return requests_; }
@@ -52,10 +57,11 @@ public:
     std::optional<QString> chooseFolder(const QString& prompt) override;
     std::optional<QString> inputText(const QString& prompt, const QString& title,
                                      const QString& defaultText) override;
+    int showModal(QDialog& form) override;
 
 private:
     using Step = std::variant<platform::Answer, std::optional<platform::FileResult>, std::optional<quint32>,
-                              std::optional<platform::FontChoice>, std::pair<int, std::optional<QString>>>;
+                              std::optional<platform::FontChoice>, std::pair<int, std::optional<QString>>, FormStep>;
     template <class T> bool next(const std::string& what, T& out);
 
     std::deque<Step> script_;
