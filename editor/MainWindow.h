@@ -10,6 +10,7 @@
 #include "output/EditorHooks.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -331,6 +332,12 @@ private:
     void placeSymbols();
 
     bool exiting_ = false;
+    // The key press last handed to Form_KeyDown and the control it has reached.
+    struct KeyPressSeen {
+        const QEvent* event = nullptr;
+        quint64 time = 0;
+        QPointer<QWidget> at;
+    } keyPressSeen_;
 };
 
 } // namespace vh::editor

@@ -566,11 +566,24 @@ bool frmQDV::eventFilter(QObject* watched, QEvent* event)
         if (me->button() == Qt::LeftButton && lblSetName->rect().contains(me->position().toPoint()))
             lblSetName_Click();
     }
+    if (event->type() == QEvent::KeyRelease)
+        keyPressSeen_ = {};
     if (event->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || w->window() != this)
+            return QWidget::eventFilter(watched, event);
+        const auto* ke = static_cast<QKeyEvent*>(event);
+        // A press the focused control leaves alone travels on to its parents;
+        // by then a box shown for it may have taken the focus away, so the
+        // press is known by the event itself, never by the focus.
+        KeyPressSeen& seen = keyPressSeen_;
+        if (seen.event == ke && seen.time == ke->timestamp() && seen.at && seen.at != w && w->isAncestorOf(seen.at)) {
+            seen.at = w;
+            return QWidget::eventFilter(watched, event);
+        }
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-        if (w && w == target && w->window() == this) {
-            const auto* ke = static_cast<QKeyEvent*>(event);
+        if (w == target) {
+            seen = {ke, ke->timestamp(), w};
             if (const int vk = virtualKey(ke))
                 Form_KeyDown(vk, shiftMask(ke->modifiers()));
         }

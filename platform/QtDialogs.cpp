@@ -111,11 +111,17 @@ QString QtDialogs::toQtFilter(const QString& pipeFilter)
     return out.join(QStringLiteral(";;"));
 }
 
-Answer QtDialogs::message(const MessageRequest& r)
+QString QtDialogs::windowTitleFor(const QString& caption)
 {
-    QMessageBox box(parent_);
+    // The window system puts the program's name on a window without a
+    // title; a blank keeps an empty caption empty.
+    return caption.isEmpty() ? QStringLiteral(" ") : caption;
+}
+
+void QtDialogs::prepareMessageBox(QMessageBox& box, const MessageRequest& r)
+{
     box.setText(r.text);
-    box.setWindowTitle(r.caption.isEmpty() ? QStringLiteral("Vornhald Card Set Creator") : r.caption);
+    box.setWindowTitle(windowTitleFor(r.caption));
     switch (r.icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
@@ -138,6 +144,12 @@ Answer QtDialogs::message(const MessageRequest& r)
     box.setStandardButtons(all);
     const int d = qBound(1, r.defaultButton, int(order.size()));
     box.setDefaultButton(order[d - 1]);
+}
+
+Answer QtDialogs::message(const MessageRequest& r)
+{
+    QMessageBox box(parent_);
+    prepareMessageBox(box, r);
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;

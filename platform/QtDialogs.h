@@ -3,6 +3,7 @@
 
 #include "Dialogs.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace vh::platform {
@@ -23,6 +24,10 @@ public:
 
     // "Pictures|*.bmp;*.jpg|All files(*.*)|*.*" -> Qt's "Pictures (*.bmp *.jpg);;All files(*.*) (*)"
     static QString toQtFilter(const QString& pipeFilter);
+    // A message box as `message` shows it: text, title, icon and buttons.
+    static void prepareMessageBox(QMessageBox& box, const MessageRequest& request);
+    // The window title that shows `caption` as given, an empty one included.
+    static QString windowTitleFor(const QString& caption);
 
 private:
     QWidget* parent_;

@@ -1,8 +1,13 @@
 #include "platform/QtDialogs.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +23,30 @@ TEST(QtFilter, PipePairsBecomeQtFilters)
     };
     for (const auto& c : cases)
         EXPECT_EQ(QtDialogs::toQtFilter(QString::fromLatin1(c.in)).toStdString(), c.out) << c.in;
+}
+
+TEST(QtMessageBox, AnEmptyCaptionStaysEmptyOnScreen)
+{
+    QMessageBox box;
+    QtDialogs::prepareMessageBox(box, MessageRequest{QStringLiteral("You have only one card in your set. This can't be deleted."),
+                                                     QString(), Icon::Information, Buttons::Ok, 1});
+    box.show();
+    // The window system names a window without a title after the program;
+    // this one has a title, and it shows nothing.
+    const QString shown = box.windowHandle()->title();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.trimmed().isEmpty());
+    EXPECT_FALSE(shown.contains(QApplication::applicationName()));
+    EXPECT_EQ(box.icon(), QMessageBox::Information);
+    ASSERT_EQ(box.buttons().size(), 1);
+    EXPECT_EQ(box.standardButton(box.buttons()[0]), QMessageBox::Ok);
+    box.hide();
+
+    QMessageBox named;
+    QtDialogs::prepareMessageBox(named, MessageRequest{QStringLiteral("Save current set?"), QStringLiteral("Save..."),
+                                                       Icon::Question, Buttons::YesNoCancel, 1});
+    EXPECT_EQ(named.windowTitle(), QStringLiteral("Save..."));
+    EXPECT_EQ(static_cast<QAbstractButton*>(named.defaultButton()), named.button(QMessageBox::Yes));
 }
 
 TEST(ScriptedGate, AnswersInOrderAndRecords)
