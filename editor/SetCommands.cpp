@@ -9,6 +9,7 @@
 #include "document/SetState.h"
 #include "document/TextExport.h"
 #include "output/Commands.h"
+#include "output/Html.h"
 #include "render/CardPreviews.h"
 #include "render/PictureFile.h"
 #include "render/Render.h"
@@ -481,10 +482,12 @@ void frmQDV::tbCardCreator_ButtonClick(const QString& key)
         output::CreateOneCard(*this);
     } else if (key == QLatin1String("createall")) {
         output::CreateAllOfTab(*this);
+    } else if (key == QLatin1String("html")) {
+        output::CreateHTMLOfTab(*this);
     } else if (key == QLatin1String("exporttext")) {
         ExportSetAsText();
     }
-    // "changepicpath", "copy", "paste", "choosefont", "createsheet", "html",
+    // "changepicpath", "copy", "paste", "choosefont", "createsheet",
     // "printcard", "statistics" and "about" have no command yet.
 }
 

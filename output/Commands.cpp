@@ -427,7 +427,14 @@ void createAll(EditorHooks& hooks, Kind kind, const QString& one, const QString&
         show(hooks, kind, remembered);
     }
 
-    QString message = QString::number(created) + (created == 1 ? one : many);
+    ReportRun(QString::number(created) + (created == 1 ? one : many), failed, title);
+}
+
+} // namespace
+
+void ReportRun(const QString& summary, const QStringList& failed, const QString& title)
+{
+    QString message = summary;
     if (!failed.isEmpty()) {
         message += kCrLf2 + QStringLiteral("Not written:");
         for (qsizetype k = 0; k < failed.size() && k < kListedFailures; ++k)
@@ -438,8 +445,6 @@ void createAll(EditorHooks& hooks, Kind kind, const QString& one, const QString&
     platform::messageBox(message, failed.isEmpty() ? platform::Icon::Information : platform::Icon::Critical,
                          platform::Buttons::Ok, title);
 }
-
-} // namespace
 
 bool SaveCard(EditorHooks& hooks, int index, bool askFileName, bool showMessage, bool toSheet, int sheetNo)
 {

@@ -10,6 +10,7 @@
 #include "output/EditorHooks.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vh::output {
 
@@ -37,6 +38,10 @@ void CreateAllOfTab(EditorHooks& hooks);
 
 // Toolbar "exportback": the built-in card backs as BMP files into a chosen folder.
 void ExportCardBacks(EditorHooks& hooks);
+
+// The closing message of a run of many files: `summary`, then the files
+// not written (the first ten of them); critical when any failed.
+void ReportRun(const QString& summary, const QStringList& failed, const QString& title);
 
 // The folder picker of the whole program: the chosen folder with a trailing
 // separator, or "" when cancelled.
