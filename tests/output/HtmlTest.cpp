@@ -64,6 +64,7 @@ struct Spread {
     std::vector<int> copies;
     std::vector<std::vector<const char*>> pages;   // picture names per page
 };
+void PrintTo(const Spread& s, std::ostream* os) { *os << s.what; }
 
 class HtmlSpread : public HtmlPages, public ::testing::WithParamInterface<Spread> {};
 
