@@ -4,7 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <list>
+#include <mutex>
 
 namespace vh::render {
 namespace {
@@ -61,6 +68,125 @@ std::optional<QImage> readPicture(const QByteArray& bytes)
     return normalised(img);
 }
 
+namespace {
+
+// What stat() tells about a file, enough to see that it changed.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 size = -1;
+    qint64 modified = 0;   // ns
+    qint64 changed = 0;    // ns; a change of rights moves it too
+    bool operator==(const FileStamp&) const = default;
+};
+
+qint64 stampNs(const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+qint64 nowNanoseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// Decoded pictures kept for the next record that shows the same file: a set
+// of cards sharing one background decodes it once. An entry is used only
+// while the file's stamp is unchanged; a file written within the last
+// moments may be rewritten inside the file system's clock tick without
+// moving its stamp, so such an entry is checked against the file's bytes
+// until its stamp is old enough to be trusted.
+class DecodedPictures {
+public:
+    static constexpr qsizetype kMaxBytes = 64LL * 1024 * 1024;
+    static constexpr qint64 kTrustAfterNs = 2000000000;
+
+    // The picture of `path` as last decoded, or a null image. `file` is
+    // opened and read when the entry must be checked against the bytes.
+    QImage find(const QString& path, const FileStamp& stamp, QFile& file)
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = index_.constFind(path);
+        if (found == index_.cend())
+            return QImage();
+        const Iterator it = *found;
+        if (!(it->stamp == stamp)) {
+            drop(it);
+            return QImage();
+        }
+        if (!it->bytes.isNull()) {
+            if (!file.isOpen() && !file.open(QIODevice::ReadOnly))
+                return QImage();
+            const QByteArray bytes = file.readAll();
+            file.seek(0);
+            if (bytes != it->bytes) {
+                drop(it);
+                return QImage();
+            }
+            it->readAt = nowNanoseconds();
+            trustIfOld(*it);
+        }
+        entries_.splice(entries_.begin(), entries_, it);
+        return it->picture;
+    }
+
+    void keep(const QString& path, const FileStamp& stamp, const QByteArray& bytes, const QImage& picture)
+    {
+        if (picture.sizeInBytes() + bytes.size() > kMaxBytes / 4)
+            return;   // one huge picture should not push out every other
+        std::lock_guard lock(mutex_);
+        if (const auto found = index_.constFind(path); found != index_.cend())
+            drop(*found);
+        entries_.push_front({path, stamp, picture, bytes, nowNanoseconds()});
+        Entry& e = entries_.front();
+        index_.insert(path, entries_.begin());
+        size_ += cost(e);
+        trustIfOld(e);
+        while (size_ > kMaxBytes && !entries_.empty())
+            drop(std::prev(entries_.end()));
+    }
+
+private:
+    struct Entry {
+        QString path;
+        FileStamp stamp;
+        QImage picture;
+        QByteArray bytes;   // the file's bytes until the entry is trusted
+        qint64 readAt = 0;
+    };
+    using Iterator = std::list<Entry>::iterator;
+
+    static qsizetype cost(const Entry& e) { return e.picture.sizeInBytes() + e.bytes.size(); }
+
+    void drop(Iterator it)
+    {
+        size_ -= cost(*it);
+        index_.remove(it->path);
+        entries_.erase(it);
+    }
+
+    // Bytes read well after the last write the stamp shows: any later
+    // write moves the stamp, so the bytes need no more checking.
+    void trustIfOld(Entry& e)
+    {
+        if (e.readAt - std::max(e.stamp.modified, e.stamp.changed) > kTrustAfterNs) {
+            size_ -= e.bytes.size();
+            e.bytes = QByteArray();
+        }
+    }
+
+    std::mutex mutex_;
+    std::list<Entry> entries_;   // most recently used first
+    QHash<QString, Iterator> index_;
+    qsizetype size_ = 0;
+};
+
+DecodedPictures& decodedPictures()
+{
+    static DecodedPictures cache;
+    return cache;
+}
+
+} // namespace
+
 PictureLoad loadPicture(const QString& path)
 {
     PictureLoad result;
@@ -74,16 +200,31 @@ PictureLoad loadPicture(const QString& path)
         result.status = QFileInfo(dir).isDir() ? PictureStatus::FileNotFound : PictureStatus::PathNotFound;
         return result;
     }
-    QFile file(found);
-    if (QFileInfo(found).isDir() || !file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) {
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(found);
+    if (::stat(native.constData(), &st) != 0 || S_ISDIR(st.st_mode) || st.st_size > kMaxFileBytes) {
         result.status = PictureStatus::NotAPicture;
         return result;
     }
-    const auto img = readPicture(file.readAll());
+    const FileStamp stamp{st.st_dev, st.st_ino, qint64(st.st_size), stampNs(st.st_mtim),
+                          stampNs(st.st_ctim)};
+    QFile file(found);
+    if (QImage kept = decodedPictures().find(found, stamp, file); !kept.isNull()) {
+        result.status = PictureStatus::Ok;
+        result.image = kept;
+        return result;
+    }
+    if (!file.isOpen() && !file.open(QIODevice::ReadOnly)) {
+        result.status = PictureStatus::NotAPicture;
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    const auto img = readPicture(bytes);
     if (!img) {
         result.status = PictureStatus::NotAPicture;
         return result;
     }
+    decodedPictures().keep(found, stamp, bytes, *img);
     result.status = PictureStatus::Ok;
     result.image = *img;
     return result;

@@ -2,36 +2,7 @@
 
 #include "render/PictureFile.h"
 
-#include <QDateTime>
-#include <QFileInfo>
-
 namespace vh::render::steps {
-namespace {
-
-// The live preview draws the face at every edit: a background file is read
-// again only when it changed on disk.
-QImage backgroundPicture(const QString& path)
-{
-    struct Entry {
-        QString path;
-        QDateTime modified;
-        qint64 size = -1;
-        QImage picture;
-    };
-    static Entry last;
-    QFileInfo info(path);
-    if (!info.exists() && path.contains(QLatin1Char('\\')))
-        info = QFileInfo(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    if (!info.isFile())
-        return QImage();
-    const QDateTime modified = info.lastModified();
-    if (last.path == path && last.modified == modified && last.size == info.size())
-        return last.picture;
-    last = {path, modified, info.size(), loadPictureOrNull(path)};
-    return last.picture;
-}
-
-} // namespace
 
 void startFace(PictureBox& surface, const PictureBox& preview, const QString& backgroundPath, Colour back)
 {
@@ -39,7 +10,8 @@ void startFace(PictureBox& surface, const PictureBox& preview, const QString& ba
     surface.setWidth(preview.Width());
     surface.clearPicture();
     if (!backgroundPath.isEmpty()) {
-        const QImage background = backgroundPicture(backgroundPath);
+        // Kept decoded between draws: the live preview draws the face at every edit.
+        const QImage background = loadPictureOrNull(backgroundPath);
         if (!background.isNull())
             surface.setPicture(background);
     }

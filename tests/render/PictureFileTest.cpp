@@ -1,0 +1,103 @@
+// Decoded pictures are kept for the next record that shows the same file,
+// and never outlive a change of the file.
+
+#include "render/PictureFile.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vh::render {
+namespace {
+
+class KeptPictures : public ::testing::Test {
+public:
+    // A 20 x 10 bitmap of one colour: every colour gives a file of the same size.
+    QString save(const QString& name, QRgb colour)
+    {
+        QImage img(20, 10, QImage::Format_RGB32);
+        img.fill(colour);
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(img.save(path, "BMP"));
+        return path;
+    }
+    static void setModified(const QString& path, const QDateTime& when)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+    static QRgb colourOf(const QString& path) { return loadPicture(path).image.pixel(3, 3) | 0xFF000000; }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(KeptPictures, AnUnchangedFileIsDecodedOnce)
+{
+    const QString path = save("bg.bmp", 0xFF102030);
+    const QImage first = loadPicture(path).image;
+    const QImage second = loadPicture(path).image;
+    EXPECT_EQ(first.cacheKey(), second.cacheKey());
+
+    // Drawing on a loaded picture never reaches the next record's copy.
+    QImage drawn = loadPicture(path).image;
+    drawn.fill(0xFFFFFFFF);
+    EXPECT_EQ(colourOf(path), 0xFF102030u);
+}
+
+TEST_F(KeptPictures, AChangedFileIsReadAgain)
+{
+    const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    struct Case {
+        const char* what;
+        bool oldFile;                   // written long before it is first shown
+        void (*change)(KeptPictures&, const QString&);
+    };
+    const Case cases[] = {
+        {"rewritten at once, same size", false,
+         [](KeptPictures& t, const QString& p) { t.save(QFileInfo(p).fileName(), 0xFFC00000); }},
+        {"rewritten and given back its old time", true,
+         [](KeptPictures& t, const QString& p) {
+             const QDateTime old = QFileInfo(p).lastModified();
+             t.save(QFileInfo(p).fileName(), 0xFFC00000);
+             setModified(p, old);
+         }},
+        {"replaced by another file", true,
+         [](KeptPictures& t, const QString& p) {
+             const QString other = t.save(QStringLiteral("other.bmp"), 0xFFC00000);
+             ASSERT_TRUE(QFile::remove(p));
+             ASSERT_TRUE(QFile::rename(other, p));
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = save(QStringLiteral("pic%1.bmp").arg(++n), 0xFF00C000);
+        if (c.oldFile)
+            setModified(path, anHourAgo);
+        ASSERT_EQ(colourOf(path), 0xFF00C000u);
+        ASSERT_EQ(colourOf(path), 0xFF00C000u);
+        c.change(*this, path);
+        EXPECT_EQ(colourOf(path), 0xFFC00000u);
+    }
+
+    const QString gone = save("gone.bmp", 0xFF00C000);
+    ASSERT_TRUE(loadPicture(gone).ok());
+    ASSERT_TRUE(QFile::remove(gone));
+    EXPECT_EQ(loadPicture(gone).status, PictureStatus::FileNotFound);
+
+    // A kept picture whose file turned into no picture is not shown.
+    const QString spoiled = save("spoiled.bmp", 0xFF00C000);
+    ASSERT_TRUE(loadPicture(spoiled).ok());
+    QFile f(spoiled);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("this is no picture");
+    f.close();
+    EXPECT_EQ(loadPicture(spoiled).status, PictureStatus::NotAPicture);
+}
+
+} // namespace
+} // namespace vh::render
