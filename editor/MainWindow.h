@@ -26,6 +26,9 @@ class QFrame;
 namespace vh::render {
 class CardPreviews;
 }
+namespace vh::dialogs {
+class frmSetInfo;
+}
 
 namespace vh::editor {
 
@@ -152,8 +155,9 @@ public:
     void connectCardHandlers();
     // ---- card editors (end)
 
-    // The set customisation dialog, when one is installed.
-    std::function<void(frmQDV&)> setInfoDialog;
+    // ---- dialogs (DialogCommands.cpp)
+    // The set customisation dialog: loaded on first use, then kept.
+    dialogs::frmSetInfo* frmSetInfo = nullptr;
 
     // ---- output hooks
     CardSet& cardSet() override { return set_; }

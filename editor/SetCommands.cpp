@@ -402,19 +402,6 @@ void frmQDV::ExportSetAsText()
     WriteCardSetText(set_, *path);
 }
 
-void frmQDV::CustomizeSet()
-{
-    if (!setInfoDialog)
-        return;
-    setInfoDialog(*this);
-    {
-        FillingGuard filling(FillingControls);
-        FillCardBackList();
-        FillCardTypeList();
-    }
-    ShowCard(set_.CurrentCard);
-}
-
 void frmQDV::ChooseFont(FontRecord& font)
 {
     dlgQDV.CancelError = true;

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -750,7 +751,7 @@ TEST_F(WindowTest, FontChoiceWritesBackOnlyWhenChosen)
     EXPECT_EQ(font.Color, 0x00FF00u);
 }
 
-TEST_F(WindowTest, CustomizeWithoutDialogKeepsTheCurrentCard)
+TEST_F(WindowTest, CustomizeClosedAtOnceKeepsTheCurrentCard)
 {
     openFromToolbar(writeSet(QStringLiteral("three.kbx"), makeSet(3)));
     w().hsbCard->setValue(2);
@@ -758,7 +759,10 @@ TEST_F(WindowTest, CustomizeWithoutDialogKeepsTheCurrentCard)
     w().ShowCard(2);
     const QByteArray before = cardSetDocument(set());
     int shown = 0;
-    w().setInfoDialog = [&](editor::frmQDV&) { ++shown; };
+    dialogs.form([&](QDialog& f) {
+        ++shown;
+        f.hide();
+    });
     w().tbCardCreator_ButtonClick(QStringLiteral("setinfo"));
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(cardSetDocument(set()), before);

@@ -1,0 +1,92 @@
+#include "FormParts.h"
+
+#include "resources/BuiltinArt.h"
+
+#include <QDialog>
+#include <QPainter>
+
+namespace vh::dialogs {
+
+QLabel* label(QWidget* parent, const QString& caption, int x, int y, int w, int h, QWidget* buddy)
+{
+    auto* l = place(new QLabel(caption, parent), x, y, w, h);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (buddy)
+        l->setBuddy(buddy);
+    return l;
+}
+
+QToolButton* pictureButton(QWidget* parent, const QImage& glyph, const QString& toolTip)
+{
+    auto* b = new QToolButton(parent);
+    b->setIcon(QIcon(QPixmap::fromImage(glyph)));
+    b->setIconSize(QSize(8, 8));
+    if (!toolTip.isEmpty())
+        b->setToolTip(toolTip);
+    return b;
+}
+
+QToolButton* addButton(QWidget* parent)
+{
+    return pictureButton(parent, art::addGlyph(), QStringLiteral("Add a new card"));
+}
+
+QToolButton* deleteButton(QWidget* parent)
+{
+    return pictureButton(parent, art::deleteGlyph(), QStringLiteral("Delete current card"));
+}
+
+void setDialogFrame(QDialog& d, const QString& caption, int clientWidth, int clientHeight, Border border)
+{
+    Qt::WindowFlags f = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint;
+    switch (border) {
+    case Border::Dialog: f |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint; break;
+    case Border::DialogNoCloseBox: f |= Qt::WindowTitleHint; break;
+    case Border::NoTitleBar: f = Qt::Dialog | Qt::FramelessWindowHint; break;
+    }
+    d.setWindowFlags(f);
+    d.setWindowTitle(caption);
+    d.setFixedSize(clientWidth, clientHeight);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    d.setFont(font);
+}
+
+QString oneLine(const QString& text)
+{
+    QString t = text;
+    t.remove(QLatin1Char('\r'));
+    t.remove(QLatin1Char('\n'));
+    return t;
+}
+
+PicturePanel::PicturePanel(QWidget* parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+}
+
+void PicturePanel::setPicture(const QImage& img)
+{
+    picture_ = img;
+    update();
+}
+
+void PicturePanel::clearPicture()
+{
+    picture_ = QImage();
+    update();
+}
+
+void PicturePanel::paintEvent(QPaintEvent* e)
+{
+    QFrame::paintEvent(e);
+    if (picture_.isNull())
+        return;
+    QPainter p(this);
+    const QRect inner = contentsRect();
+    p.setClipRect(inner);
+    p.drawImage(inner.topLeft(), picture_);
+}
+
+} // namespace vh::dialogs

@@ -1,0 +1,54 @@
+#pragma once
+// What the program's dialogs share: placing controls at their design
+// positions, the dialog border, picture panels and the one-line text rule.
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QString>
+#include <QToolButton>
+
+class QDialog;
+
+namespace vh::dialogs {
+
+// Forms are designed in twips at 15 to the pixel.
+constexpr int px(int twips) { return (twips + 7) / 15; }
+
+template <class W> W* place(W* w, int x, int y, int width, int height)
+{
+    w->setGeometry(x, y, width, height);
+    return w;
+}
+
+QLabel* label(QWidget* parent, const QString& caption, int x, int y, int w, int h, QWidget* buddy = nullptr);
+
+// A small push button that shows an 8 x 8 glyph (add, delete).
+QToolButton* pictureButton(QWidget* parent, const QImage& glyph, const QString& toolTip);
+QToolButton* addButton(QWidget* parent);      // "Add a new card"
+QToolButton* deleteButton(QWidget* parent);   // "Delete current card"
+
+enum class Border { Dialog, DialogNoCloseBox, NoTitleBar };
+// Fixed size client area, no minimise or maximise button, no task bar entry
+// (a dialog of its owner, which also centres it).
+void setDialogFrame(QDialog& d, const QString& caption, int clientWidth, int clientHeight, Border border);
+
+// Text from a single-line box as it may go into a record: a document keeps
+// one value per line, so line breaks (pasted ones, say) are dropped.
+QString oneLine(const QString& text);
+
+// A sunken box that shows a picture unscaled from its top-left corner.
+class PicturePanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit PicturePanel(QWidget* parent);
+    void setPicture(const QImage& img);
+    void clearPicture();
+    const QImage& picture() const { return picture_; }
+protected:
+    void paintEvent(QPaintEvent* e) override;
+private:
+    QImage picture_;
+};
+
+} // namespace vh::dialogs
