@@ -1,6 +1,8 @@
 // Show procedures and edit handlers of the card frames.
 #include "editor/MainWindow.h"
 
+#include "editor/DrawErrors.h"
+
 #include "render/CardPreviews.h"
 #include "render/PictureFile.h"
 #include "render/PictureStore.h"
@@ -13,10 +15,9 @@ namespace {
 constexpr double kTpp = render::kTwipsPerPixel;
 const QString kCardError = QStringLiteral("Error while drawing the card.");
 
-// Error number and description as the drawing messages show them.
-const QString kSubscript = QStringLiteral("9, Subscript out of range");
-const QString kInvalidProperty = QStringLiteral("380, Invalid property value");
-const QString kInvalidPicture = QStringLiteral("481, Invalid picture");
+using draw_error::kInvalidPicture;
+using draw_error::kInvalidPropertyValue;
+using draw_error::kSubscriptOutOfRange;
 
 template <class T>
 T* element(std::vector<T>& list, int index)
@@ -156,10 +157,46 @@ bool frmQDV::ShowCard(int index)
 {
     auto& p = pv();
     if (!element(set_.Cards, index)) {
-        showDrawError(kCardError, kSubscript);
+        showDrawError(kCardError, kSubscriptOutOfRange);
         return false;
     }
     Card c = set_.Cards[size_t(index)];
+
+    // Whatever step fails, the editor shows this record's own values, so an
+    // edit never lands in the record with another record's text.
+    auto fillEditor = [&] {
+        {
+            FillingGuard filling(FillingControls);
+            txtTitle->setText(c.Title);
+            // A number of copies the spinner refuses is passed over.
+            udCopy->setValue(c.Copies);
+            txtCopy->setText(QString::number(c.Copies));
+            cboType->setText(c.TypeLeft + c.SubTypeLeft);
+            chkOneLine->setValue(c.OneLine ? 1 : 0);
+            cboNumber->setText(c.Number);
+            showPathIn(txtPicture, c.PicturePath);
+            chkShowPicture->setValue(c.ShowPicture ? 1 : 0);
+            chkFrame->setValue(c.FrameBorder ? 1 : 0);
+            chkResize->setValue(c.ResizePicture ? 1 : 0);
+            txtArtist->setText(c.Artist);
+            lblPicDim->setText(number(p.picFrame->Width()) + QStringLiteral("W * ") + number(p.picFrame->Height())
+                               + QStringLiteral("H"));
+            txtBold->setText(c.BoldText);
+            txtInfo->setText(c.Information);
+            showPathIn(txtBackground, c.BackgroundPath);
+            // An entry beyond the list is passed over; kind 0 selects nothing.
+            cboCardBack->setListIndex(c.BackKind - 1);
+            picColour->setColour(c.BackColor);
+            p.picSymbol->raise();
+        }
+
+        lblCurrentCard->setText(QStringLiteral("%1 (%2)").arg(index).arg(set_.NumCards));
+    };
+    auto fail = [&](const QString& detail) {
+        fillEditor();
+        showDrawError(kCardError, detail);
+        return false;
+    };
 
     p.lblTitle->setCaption(c.Title);
     if (c.OneLine) {
@@ -198,8 +235,7 @@ bool frmQDV::ShowCard(int index)
 
     // Picture load 1: the card picture.
     if (!loadShown(p.picImage, c.PicturePath)) {
-        showDrawError(kCardError, kInvalidPicture);
-        return false;
+        return fail(kInvalidPicture);
     }
     p.picImage->Refresh();
 
@@ -218,8 +254,7 @@ bool frmQDV::ShowCard(int index)
     // Picture load 2: the background.
     const auto background = render::loadPicture(c.BackgroundPath);
     if (background.status == render::PictureStatus::NotAPicture) {
-        showDrawError(kCardError, kInvalidPicture);
-        return false;
+        return fail(kInvalidPicture);
     }
     if (background.ok())
         p.picCard->setPicture(background.image);
@@ -236,47 +271,20 @@ bool frmQDV::ShowCard(int index)
     }
     const CardBackKind* kind = element(set_.CardBackKinds, c.BackKind);
     if (!kind) {
-        showDrawError(kCardError, kSubscript);
-        return false;
+        return fail(kSubscriptOutOfRange);
     }
     if (kind->BuiltIn) {
         p.picBack->setPicture(render::store::imgCB(c.BackKind - 1));
     } else {
         // Picture load 3: a back kind of the set's own.
         if (!loadShown(p.picBack, kind->PicturePath)) {
-            showDrawError(kCardError, kInvalidPicture);
-            return false;
+            return fail(kInvalidPicture);
         }
     }
 
     render::DrawArtistCredit(p, set_, c.Artist);
 
-    {
-        FillingGuard filling(FillingControls);
-        txtTitle->setText(c.Title);
-        // A number of copies the spinner refuses is passed over.
-        udCopy->setValue(c.Copies);
-        txtCopy->setText(QString::number(c.Copies));
-        cboType->setText(c.TypeLeft + c.SubTypeLeft);
-        chkOneLine->setValue(c.OneLine ? 1 : 0);
-        cboNumber->setText(c.Number);
-        showPathIn(txtPicture, c.PicturePath);
-        chkShowPicture->setValue(c.ShowPicture ? 1 : 0);
-        chkFrame->setValue(c.FrameBorder ? 1 : 0);
-        chkResize->setValue(c.ResizePicture ? 1 : 0);
-        txtArtist->setText(c.Artist);
-        lblPicDim->setText(number(p.picFrame->Width()) + QStringLiteral("W * ") + number(p.picFrame->Height())
-                           + QStringLiteral("H"));
-        txtBold->setText(c.BoldText);
-        txtInfo->setText(c.Information);
-        showPathIn(txtBackground, c.BackgroundPath);
-        // An entry beyond the list is passed over; kind 0 selects nothing.
-        cboCardBack->setListIndex(c.BackKind - 1);
-        picColour->setColour(c.BackColor);
-        p.picSymbol->raise();
-    }
-
-    lblCurrentCard->setText(QStringLiteral("%1 (%2)").arg(index).arg(set_.NumCards));
+    fillEditor();
     render::DrawCard(p, set_, Int16(index));
     return true;
 }
@@ -347,10 +355,39 @@ bool frmQDV::ShowLargeCard(int index)
 {
     auto& p = pv();
     if (!element(set_.LargeCards, index)) {
-        showDrawError(kCardError, kSubscript);
+        showDrawError(kCardError, kSubscriptOutOfRange);
         return false;
     }
     const LargeCard c = set_.LargeCards[size_t(index)];
+
+    // Every way out leaves this record's own values in the editor; false
+    // when the spinner refuses the number of copies.
+    auto fillEditor = [&] {
+        bool copiesTaken = true;
+        {
+            FillingGuard filling(FillingControls);
+            txtTitleLarge->setText(c.Title);
+            copiesTaken = udCopyLarge->setValue(c.Copies);
+            txtCopyLarge->setText(QString::number(c.Copies));
+            showPathIn(txtPictureLarge, c.PicturePath);
+            chkShowPictureLarge->setValue(c.ShowPicture ? 1 : 0);
+            chkFrameLarge->setValue(c.FrameBorder ? 1 : 0);
+            chkResizeLarge->setValue(c.ResizePicture ? 1 : 0);
+            lblPicDimLarge->setText(number(p.picFrameLarge->Width()) + QStringLiteral("W * ")
+                                    + number(p.picFrameLarge->Height()) + QStringLiteral("H"));
+            txtInfoLarge->setText(c.Information);
+            showPathIn(txtBackgroundLarge, c.BackgroundPath);
+            showPathIn(txtCardbackLarge, c.BackPicturePath);
+            picColourLarge->setColour(c.BackColor);
+        }
+        lblCurrentCardLarge->setText(QStringLiteral("%1 (%2)").arg(index).arg(set_.NumLargeCards));
+        return copiesTaken;
+    };
+    auto fail = [&](const QString& detail) {
+        fillEditor();
+        showDrawError(kCardError, detail);
+        return false;
+    };
 
     p.lblTitleLarge->setCaption(c.Title);
     p.lblInformationLarge->setCaption(c.Information);
@@ -370,8 +407,7 @@ bool frmQDV::ShowLargeCard(int index)
 
     // Picture step 1: the card picture.
     if (!loadShown(p.picImageLarge, c.PicturePath)) {
-        showDrawError(kCardError, kInvalidPicture);
-        return false;
+        return fail(kInvalidPicture);
     }
     p.picImageLarge->Refresh();
 
@@ -390,8 +426,7 @@ bool frmQDV::ShowLargeCard(int index)
     // Picture step 2: the background.
     const auto background = render::loadPicture(c.BackgroundPath);
     if (background.status == render::PictureStatus::NotAPicture) {
-        showDrawError(kCardError, kInvalidPicture);
-        return false;
+        return fail(kInvalidPicture);
     }
     if (background.ok())
         p.picCardLarge->setPicture(background.image);
@@ -406,36 +441,17 @@ bool frmQDV::ShowLargeCard(int index)
         p.picBackLarge->setPicture(render::store::imgChB(3));
     } else {
         if (!loadShown(p.picBackLarge, c.BackPicturePath)) {
-            showDrawError(kCardError, kInvalidPicture);
-            return false;
+            return fail(kInvalidPicture);
         }
     }
 
     // The face drawn is always the record shown, whatever the current index says.
     render::DrawLargeCard(p, set_, Int16(index));
 
-    {
-        FillingGuard filling(FillingControls);
-        txtTitleLarge->setText(c.Title);
-        if (!udCopyLarge->setValue(c.Copies)) {
-            // Reported like any other failure; the card is already drawn.
-            showDrawError(kCardError, kInvalidProperty);
-            return true;
-        }
-        txtCopyLarge->setText(QString::number(c.Copies));
-        showPathIn(txtPictureLarge, c.PicturePath);
-        chkShowPictureLarge->setValue(c.ShowPicture ? 1 : 0);
-        chkFrameLarge->setValue(c.FrameBorder ? 1 : 0);
-        chkResizeLarge->setValue(c.ResizePicture ? 1 : 0);
-        lblPicDimLarge->setText(number(p.picFrameLarge->Width()) + QStringLiteral("W * ")
-                                + number(p.picFrameLarge->Height()) + QStringLiteral("H"));
-        txtInfoLarge->setText(c.Information);
-        showPathIn(txtBackgroundLarge, c.BackgroundPath);
-        showPathIn(txtCardbackLarge, c.BackPicturePath);
-        picColourLarge->setColour(c.BackColor);
+    if (!fillEditor()) {
+        // Reported like any other failure; the card is already drawn.
+        showDrawError(kCardError, kInvalidPropertyValue);
     }
-
-    lblCurrentCardLarge->setText(QStringLiteral("%1 (%2)").arg(index).arg(set_.NumLargeCards));
     return true;
 }
 
@@ -473,10 +489,43 @@ bool frmQDV::ShowCharacter(int index)
 {
     auto& p = pv();
     if (!element(set_.Characters, index)) {
-        showDrawError(kCardError, kSubscript);
+        showDrawError(kCardError, kSubscriptOutOfRange);
         return false;
     }
     const CharacterCard c = set_.Characters[size_t(index)];
+
+    // Every way out leaves this record's own values in the editor.
+    auto fillEditor = [&] {
+        {
+            FillingGuard filling(FillingControls);
+            txtCharName->setText(c.Name);
+            cboStartArea->setText(c.StartArea);
+            cboAlignment->setText(c.Alignment);
+            const QString attrs[4] = {c.Strength, c.Craft, c.Gold, c.Lives};
+            for (size_t i = 0; i < 4; ++i)
+                cboCharAttr[i]->setText(attrs[i]);
+            showPathIn(txtPictureCharacter, c.PicturePath);
+            chkShowPictureCharacter->setValue(c.ShowPicture ? 1 : 0);
+            chkFrameCharacter->setValue(c.FrameBorder ? 1 : 0);
+            txtSpecialAbilities->setText(c.SpecialAbilities);
+            showPathIn(txtBackgroundCharacter, c.BackgroundPath);
+            cboCharacterCardback->setListIndex(c.BackKind);
+            showPathIn(txtPlayingPiece, c.PiecePicturePath);
+        }
+
+        auto dims = [](const render::PictureBox* frame) {
+            return QStringLiteral("(") + number(frame->Width()) + QStringLiteral("W*") + number(frame->Height())
+                   + QStringLiteral("H)");
+        };
+        lblPicDimChar->setText(dims(p.picFrameCharacter));
+        lblPicDimPlay->setText(dims(p.picPlayingPieceFrame));
+        lblCurrentCardCharacter->setText(QStringLiteral("%1 (%2)").arg(index).arg(set_.NumCharacters));
+    };
+    auto fail = [&](const QString& detail) {
+        fillEditor();
+        showDrawError(kCardError, detail);
+        return false;
+    };
 
     p.lblCharacter->setCaption(c.Name);
     p.lblAlignment->setCaption(c.Alignment);
@@ -493,8 +542,7 @@ bool frmQDV::ShowCharacter(int index)
     // Picture step 1: the character picture.
     const auto picture = loadInto(p.picImageCharacter, c.PicturePath);
     if (picture == render::PictureStatus::NotAPicture) {
-        showDrawError(kCardError, kInvalidPicture);
-        return false;
+        return fail(kInvalidPicture);
     }
     if (isMissing(picture))
         printMissing(p.picImageCharacter, c.PicturePath);
@@ -505,8 +553,7 @@ bool frmQDV::ShowCharacter(int index)
     // Picture step 2: the background, the back and the playing piece.
     const auto background = loadInto(p.picBackgroundChar, c.BackgroundPath);
     if (background == render::PictureStatus::NotAPicture) {
-        showDrawError(kCardError, kInvalidPicture);
-        return false;
+        return fail(kInvalidPicture);
     }
     if (isMissing(background)) {
         p.picBackgroundChar->Cls();
@@ -517,48 +564,22 @@ bool frmQDV::ShowCharacter(int index)
     if (c.BackKind == 3) {
         // A missing file leaves the box empty.
         if (loadInto(p.picCharacterBack, c.BackPicturePath) == render::PictureStatus::NotAPicture) {
-            showDrawError(kCardError, kInvalidPicture);
-            return false;
+            return fail(kInvalidPicture);
         }
     } else if (c.BackKind >= 0 && c.BackKind <= 2) {
         p.picCharacterBack->setPicture(render::store::imgChB(c.BackKind));
     } else {
-        showDrawError(kCardError, kSubscript);
-        return false;
+        return fail(kSubscriptOutOfRange);
     }
 
     if (loadInto(p.picPlayingPieceImage, c.PiecePicturePath) == render::PictureStatus::NotAPicture) {
-        showDrawError(kCardError, kInvalidPicture);
-        return false;
+        return fail(kInvalidPicture);
     }
     p.picPlayingPieceImage->setTop(c.PieceTop);
     p.picPlayingPieceImage->setLeft(c.PieceLeft);
     p.lblPlayingPieceName->setCaption(c.Name);
 
-    {
-        FillingGuard filling(FillingControls);
-        txtCharName->setText(c.Name);
-        cboStartArea->setText(c.StartArea);
-        cboAlignment->setText(c.Alignment);
-        const QString attrs[4] = {c.Strength, c.Craft, c.Gold, c.Lives};
-        for (size_t i = 0; i < 4; ++i)
-            cboCharAttr[i]->setText(attrs[i]);
-        showPathIn(txtPictureCharacter, c.PicturePath);
-        chkShowPictureCharacter->setValue(c.ShowPicture ? 1 : 0);
-        chkFrameCharacter->setValue(c.FrameBorder ? 1 : 0);
-        txtSpecialAbilities->setText(c.SpecialAbilities);
-        showPathIn(txtBackgroundCharacter, c.BackgroundPath);
-        cboCharacterCardback->setListIndex(c.BackKind);
-        showPathIn(txtPlayingPiece, c.PiecePicturePath);
-    }
-
-    auto dims = [](const render::PictureBox* frame) {
-        return QStringLiteral("(") + number(frame->Width()) + QStringLiteral("W*") + number(frame->Height())
-               + QStringLiteral("H)");
-    };
-    lblPicDimChar->setText(dims(p.picFrameCharacter));
-    lblPicDimPlay->setText(dims(p.picPlayingPieceFrame));
-    lblCurrentCardCharacter->setText(QStringLiteral("%1 (%2)").arg(index).arg(set_.NumCharacters));
+    fillEditor();
     render::DrawCharacterCard(p, set_, Int16(index));
     return true;
 }

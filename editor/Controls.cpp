@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -54,6 +55,15 @@ QString toCrLf(const QString& s)
     t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return t;
 }
+// The box's text exactly as typed, with LF between its lines: the plain-text
+// form would turn every no-break space into a blank.
+QString shownText(const QPlainTextEdit& box)
+{
+    QString t = box.document()->toRawText();
+    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    t.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return t;
+}
 } // namespace
 
 MultiTextBox::MultiTextBox(QWidget* parent) : QPlainTextEdit(parent)
@@ -61,7 +71,7 @@ MultiTextBox::MultiTextBox(QWidget* parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        const QString shown = toPlainText();
+        const QString shown = shownText(*this);
         const QString known = property("vhText").toString();
         // Format-only changes and a text equal to the stored one are no change.
         if (shown == toLf(known))
@@ -77,7 +87,7 @@ void MultiTextBox::setText(const QString& crlf)
 {
     if (crlf == text())
         return;
-    if (toLf(crlf) == toPlainText()) {
+    if (toLf(crlf) == shownText(*this)) {
         // Same lines, other breaks: keep the caller's text exactly, as stored.
         setProperty("vhText", crlf);
         emit change();

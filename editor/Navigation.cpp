@@ -274,6 +274,25 @@ void frmQDV::cmdCharacterDelete_Click()
                         set_.Characters[size_t(set_.CurrentCharacter)].Name));
 }
 
+void frmQDV::cmdNewCardBackAdd_Click()
+{
+    addRecord(*this, Kind<NewCardBack>{set_.NumNewCardBacks, set_.CurrentNewCardBack, set_.NewCardBacks,
+                                       hsbNewCardBack, lblCurrentNewCardBack, txtNewCardBackName, &InitNewCardBack,
+                                       &frmQDV::ShowNewCardBack});
+}
+
+void frmQDV::cmdNewCardBackDelete_Click()
+{
+    if (set_.NumNewCardBacks < 2 || set_.CurrentNewCardBack < 1 || set_.CurrentNewCardBack > set_.NumNewCardBacks)
+        return;
+    deleteRecord(*this,
+                 Kind<NewCardBack>{set_.NumNewCardBacks, set_.CurrentNewCardBack, set_.NewCardBacks, hsbNewCardBack,
+                                   lblCurrentNewCardBack, txtNewCardBackName, &InitNewCardBack,
+                                   &frmQDV::ShowNewCardBack},
+                 quoted(QStringLiteral("Are you sure you want to delete the card back "),
+                        set_.NewCardBacks[size_t(set_.CurrentNewCardBack)].Name));
+}
+
 // ---------------------------------------------------------------- wiring
 
 void frmQDV::connectHandlers()

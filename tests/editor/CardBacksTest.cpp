@@ -196,7 +196,10 @@ TEST_F(CardBacks, AFileThatIsNoPictureIsReported)
     EXPECT_EQ(m.caption, QStringLiteral("Cannot draw picture correct"));
     EXPECT_EQ(m.icon, Icon::Critical);
     EXPECT_FALSE(w().FillingControls);
-    EXPECT_EQ(w().lblCurrentNewCardBack->text(), QStringLiteral("1 (2)"));
+    // The editor names the back it holds: back 2, with its own values.
+    EXPECT_EQ(w().lblCurrentNewCardBack->text(), QStringLiteral("2 (2)"));
+    EXPECT_EQ(w().txtNewBackPicture->text(), QStringLiteral("notes.bmp"));
+    EXPECT_EQ(w().chkNewBackPicture->value(), 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // stays as it was, a missing picture empties its box, and a failure is
 // reported and tells the caller the card was not drawn.
 
+#include "CardEditorsSupport.h"
 #include "WindowFixture.h"
 
 #include "document/SetState.h"
@@ -263,12 +264,83 @@ TEST_F(CardShow, AFailureIsReportedAndTheCardCountsAsNotDrawn)
         dialogs.answer(platform::Answer::Ok);
         EXPECT_FALSE(w().ShowCard(2));
         expectDrawError(kCardError, k.detail);
-        // The editor was not filled with the failed card.
-        EXPECT_EQ(w().txtTitle->text(), QStringLiteral("CARD 1"));
-        EXPECT_EQ(w().lblCurrentCard->text(), QStringLiteral("1 (2)"));
+        // The editor holds the failed card's own values, never card 1's.
+        EXPECT_EQ(w().txtTitle->text(), QStringLiteral("CARD 2"));
+        EXPECT_EQ(w().lblCurrentCard->text(), QStringLiteral("2 (2)"));
+        EXPECT_TRUE(set().Cards[2] == spoilt);
         set().Cards[2] = Card{};
         InitCard(set(), 2);
         set().CurrentCard = 1;
+    }
+}
+
+// A show that fails part-way still puts the new record's own texts in the
+// boxes, so the next keystroke edits that record and no other.
+TEST_F(CardShow, AfterAFailedShowTypingEditsTheRecordShownOnly)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> makeTwo;            // two records of the kind, the first shown and named "ONE"
+        std::function<void()> spoilSecond;
+        editor::HScrollBar* bar;
+        QWidget* box;                             // a box to type into
+        std::function<QString(int)> field;        // what the box stores, of record i
+    };
+    const std::vector<Case> cases = {
+        {"card with a background that is no picture",
+         [this] { cards(2); w().txtTitle->setText(QStringLiteral("ONE")); },
+         [this] { set().Cards[2].BackgroundPath = notAPicture; }, w().hsbCard, w().txtTitle,
+         [this](int i) { return set().Cards[size_t(i)].Title; }},
+        {"card, its information",
+         [this] { cards(2); w().txtInfo->setText(QStringLiteral("ONE")); },
+         [this] { set().Cards[2].PicturePath = notAPicture; }, w().hsbCard, w().txtInfo,
+         [this](int i) { return set().Cards[size_t(i)].Information; }},
+        {"large card with copies the spinner refuses",
+         [this] { largeCards(2); w().txtTitleLarge->setText(QStringLiteral("ONE")); },
+         [this] { set().LargeCards[2].Copies = 5000; }, w().hsbCardLarge, w().txtTitleLarge,
+         [this](int i) { return set().LargeCards[size_t(i)].Title; }},
+        {"large card with a picture that is no picture, its information",
+         [this] { largeCards(2); w().txtInfoLarge->setText(QStringLiteral("ONE")); },
+         [this] { set().LargeCards[2].PicturePath = notAPicture; }, w().hsbCardLarge, w().txtInfoLarge,
+         [this](int i) { return set().LargeCards[size_t(i)].Information; }},
+        {"character with a background that is no picture",
+         [this] { characters(2); w().txtCharName->setText(QStringLiteral("ONE")); },
+         [this] { set().Characters[2].BackgroundPath = notAPicture; }, w().hsbCharacter, w().txtCharName,
+         [this](int i) { return set().Characters[size_t(i)].Name; }},
+        {"user-made back with a picture that is no picture",
+         [this] {
+             w().selectTab(4);
+             w().cmdNewCardBackAdd_Click();
+             w().hsbNewCardBack->setValue(1);
+             w().txtNewCardBackName->setText(QStringLiteral("ONE"));
+         },
+         [this] {
+             set().NewCardBacks[2].UsePicture = true;
+             set().NewCardBacks[2].PicturePath = notAPicture;
+         },
+         w().hsbNewCardBack, w().txtNewCardBackName, [this](int i) { return set().NewCardBacks[size_t(i)].Name; }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        k.makeTwo();
+        ASSERT_EQ(k.field(1), QStringLiteral("ONE"));
+        k.spoilSecond();
+        const QString second = k.field(2);
+        dialogs.clear();
+        dialogs.answer(platform::Answer::Ok);
+        k.bar->setValue(2);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages()[0].caption, QStringLiteral("Cannot draw picture correct"));
+
+        k.box->setFocus();
+        sendKey(k.box, Qt::Key_End, QString(), Qt::ControlModifier);
+        sendKey(k.box, Qt::Key_Exclam, QStringLiteral("!"));
+        EXPECT_EQ(k.field(2), second + QStringLiteral("!"));
+        EXPECT_EQ(k.field(1), QStringLiteral("ONE"));
+        EXPECT_FALSE(w().FillingControls);
+        dialogs.clear();
+        w().selectTab(1);
+        dialogs.clear();
     }
 }
 
@@ -380,8 +452,10 @@ TEST_F(CardShow, LargeCardCopiesTheSpinnerRefusesAreReportedAfterDrawing)
     EXPECT_TRUE(w().ShowLargeCard(2));
     expectDrawError(kCardError, QStringLiteral("380, Invalid property value"));
     EXPECT_EQ(pv().lblTitleLarge->Caption(), QStringLiteral("LARGE CARD 2"));
-    EXPECT_EQ(w().txtCopyLarge->text(), QStringLiteral("1"));
-    EXPECT_EQ(w().lblCurrentCardLarge->text(), QStringLiteral("1 (2)"));
+    // Every box holds this card's own values: the number beside the spinner too.
+    EXPECT_EQ(w().txtCopyLarge->text(), QStringLiteral("5000"));
+    EXPECT_EQ(w().txtInfoLarge->text(), set().LargeCards[2].Information);
+    EXPECT_EQ(w().lblCurrentCardLarge->text(), QStringLiteral("2 (2)"));
     EXPECT_EQ(set().LargeCards[2].Copies, 5000);
 }
 

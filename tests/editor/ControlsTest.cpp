@@ -4,7 +4,10 @@
 
 #include "editor/Controls.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 namespace vh::test {
@@ -72,6 +75,32 @@ TEST(Controls, MultiLineBoxKeepsCrLfInItsText)
     c.insertText(QStringLiteral("\nthree"));
     EXPECT_EQ(box.text(), QStringLiteral("one\r\ntwo\r\nthree"));
     EXPECT_EQ(changes, 2);
+}
+
+TEST(Controls, MultiLineBoxStoresTypedTextWhole)
+{
+    MultiTextBox box;
+    const QString nbsp(QChar(0x00A0));
+    const QString stored = QStringLiteral("10") + nbsp + QStringLiteral("gold\r\nRoll") + nbsp + QStringLiteral("twice");
+    box.setText(stored);
+    EXPECT_EQ(box.text(), stored);
+
+    // The user types at the end: every no-break space stays one.
+    QTextCursor c = box.textCursor();
+    c.movePosition(QTextCursor::End);
+    box.setTextCursor(c);
+    QKeyEvent bang(QEvent::KeyPress, Qt::Key_Exclam, Qt::NoModifier, QStringLiteral("!"));
+    QApplication::sendEvent(&box, &bang);
+    EXPECT_EQ(box.text(), stored + QStringLiteral("!"));
+
+    // A typed no-break space is kept, and both kinds of line break are stored as CR LF.
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_nobreakspace, Qt::NoModifier, nbsp);
+    QApplication::sendEvent(&box, &space);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(&box, &enter);
+    QKeyEvent shiftEnter(QEvent::KeyPress, Qt::Key_Return, Qt::ShiftModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(&box, &shiftEnter);
+    EXPECT_EQ(box.text(), stored + QStringLiteral("!") + nbsp + QStringLiteral("\r\n\r\n"));
 }
 
 TEST(Controls, FillingAListRunsNothingAndSelectsNothing)

@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <functional>
@@ -905,6 +907,46 @@ TEST_F(ShownWindowTest, MnemonicsAndShortcutsReachTheirControls)
     QTest::keyClick(w().txtTitle, Qt::Key_End);
     QTest::keyClicks(w().txtTitle, QStringLiteral("X"));
     EXPECT_EQ(set().Cards[1].Title, QStringLiteral("CARD 1X"));
+}
+
+TEST_F(ShownWindowTest, AThumbLetGoWhereItStartedLeavesTheRecordAsItIs)
+{
+    cards(5);
+    editor::HScrollBar* bar = w().hsbCard;
+    int shown = 0;
+    QObject::connect(bar, &editor::HScrollBar::change, [&] { ++shown; });
+    // The thumb's centre at a value, in the bar's own pixels.
+    auto thumbAt = [bar](int value) {
+        QStyleOptionSlider opt;
+        opt.initFrom(bar);
+        opt.orientation = Qt::Horizontal;
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = value;
+        opt.sliderValue = value;
+        opt.pageStep = bar->pageStep();
+        opt.singleStep = bar->singleStep();
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar).center();
+    };
+    const QPoint start = thumbAt(1);
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(bar, thumbAt(3));
+    EXPECT_EQ(bar->thumbValue(), 3);
+    EXPECT_EQ(w().lblCurrentCard->text(), QStringLiteral("3 (5)"));
+    QTest::mouseMove(bar, start);
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, start);
+    EXPECT_EQ(bar->value(), 1);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(w().lblCardTitle->text(), QStringLiteral("CARD 1 (ENEMY- Animal)"));
+    EXPECT_EQ(w().lblCurrentCard->text(), QStringLiteral("1 (5)"));
+
+    // Let go elsewhere, the record there is shown and the line emptied.
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(bar, thumbAt(4));
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, thumbAt(4));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(set().CurrentCard, 4);
+    EXPECT_TRUE(w().lblCardTitle->text().isEmpty());
 }
 
 TEST_F(ShownWindowTest, ClickOnTheNameLabelShowsTheLayoutBox)
