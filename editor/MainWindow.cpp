@@ -127,6 +127,7 @@ void frmQDV::buildToolbar()
         {"setinfo", "cardeditor", "Set card defaults"}, {"choosefont", "choosefont", "Set card fonts"},
         {"exportback", "exportback", "Export cardbacks to disk"}, {nullptr, nullptr, nullptr},
         {"createone", "createone", "Create one card"}, {"createall", "createall", "Create all cards"},
+        {"createsheet", "createsheet", "Create cardsheets"},
         {"html", "html", "Generate HTML"}, {"exporttext", "exporttext", "Export set to textfile"},
         {"printcard", "print", "Print the current card"}, {nullptr, nullptr, nullptr},
         {"statistics", "statistics", "Show statistics"}, {nullptr, nullptr, nullptr},

@@ -9,6 +9,7 @@
 #include "document/SetState.h"
 #include "document/TextExport.h"
 #include "output/Commands.h"
+#include "output/CardSheets.h"
 #include "output/Html.h"
 #include "render/CardPreviews.h"
 #include "render/PictureFile.h"
@@ -469,13 +470,15 @@ void frmQDV::tbCardCreator_ButtonClick(const QString& key)
         output::CreateOneCard(*this);
     } else if (key == QLatin1String("createall")) {
         output::CreateAllOfTab(*this);
+    } else if (key == QLatin1String("createsheet")) {
+        output::CreateSheetsOfTab(*this);
     } else if (key == QLatin1String("html")) {
         output::CreateHTMLOfTab(*this);
     } else if (key == QLatin1String("exporttext")) {
         ExportSetAsText();
     }
-    // "changepicpath", "copy", "paste", "choosefont", "createsheet",
-    // "printcard", "statistics" and "about" have no command yet.
+    // "changepicpath", "copy", "paste", "choosefont", "printcard",
+    // "statistics" and "about" have no command yet.
 }
 
 // ---------------------------------------------------------------- window events

@@ -14,16 +14,16 @@ QString SheetFileName(const SetSettings& settings, const SheetState& state, Shee
                       const QString& ext)
 {
     const QString prefix = settings.FilenamePrefix.isEmpty() ? settings.SetName : settings.FilenamePrefix;
-    const QString word = kind == SheetKind::Card ? QStringLiteral(" Sheet ") : QStringLiteral(" Sheet Large ");
+    // Character sheets have a name of their own, so they never replace the
+    // large card sheets of the same number.
+    const QString word = kind == SheetKind::Card        ? QStringLiteral(" Sheet ")
+                         : kind == SheetKind::LargeCard ? QStringLiteral(" Sheet Large ")
+                                                        : QStringLiteral(" Sheet Character ");
     // Digits of the last sheet number the run can reach; a grid not set
     // yet counts as one sheet.
     const int cells = int(state.SheetRows) * int(state.SheetColumns);
     const int sheets = cells > 0 ? state.Placements / cells + 1 : 1;
     return SafeFileName(prefix + word + PaddedNumber(sheetNo, sheets) + QLatin1Char('.') + ext);
 }
-
-void AddCardToSheet(EditorHooks&, const QString&) {}
-void AddLargeCardToSheet(EditorHooks&, const QString&) {}
-void AddCharacterCardToSheet(EditorHooks&, const QString&) {}
 
 } // namespace vh::output

@@ -1,8 +1,7 @@
 #pragma once
 // Where the save procedures hand a card over to the card sheets: the sheet
-// state of the current run, the sheet file name and the three placements.
-// The placements belong to the card sheet composer; until it exists they
-// place nothing.
+// state of the current run, the sheet file name and the three placements
+// (made by the card sheets, output/CardSheets.cpp).
 
 #include "document/Records.h"
 #include "output/EditorHooks.h"
@@ -30,7 +29,7 @@ struct SheetState {
 SheetState& sheetState();
 
 // The sheet's file name (no folder): the prefix, or the set name when the
-// prefix is empty, " Sheet " or " Sheet Large ", the sheet number with
+// prefix is empty, " Sheet ", " Sheet Large " or " Sheet Character ", the sheet number with
 // leading zeros, "." and the extension; through the file-name sanitiser.
 QString SheetFileName(const SetSettings& settings, const SheetState& state, SheetKind kind, int sheetNo,
                       const QString& ext);

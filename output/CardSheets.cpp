@@ -1,0 +1,523 @@
+#include "output/CardSheets.h"
+
+#include "dialogs/frmCardSheet.h"
+#include "document/Paths.h"
+#include "output/Commands.h"
+#include "output/Composition.h"
+#include "output/DibSection.h"
+#include "output/FileWriting.h"
+#include "output/OutputError.h"
+#include "output/PictureWriters.h"
+#include "output/WriterThread.h"
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include <deque>
+#include <memory>
+#include <new>
+#include <system_error>
+
+namespace vh::output {
+
+namespace {
+
+const QString kCrLf2 = QStringLiteral("\r\n\r\n");
+const QString kWentWrong = QStringLiteral("Something went wrong.");
+
+// The previews' sizes: an ordinary card, a large or character card.
+constexpr int kCardWidth = 152;
+constexpr int kLargeWidth = 304;
+constexpr int kCardHeight = 256;
+
+// The two sheets being filled: ordinary cards, and large or character cards.
+QImage& cardSheet()
+{
+    static QImage sheet;
+    return sheet;
+}
+QImage& largeSheet()
+{
+    static QImage sheet;
+    return sheet;
+}
+
+QImage whiteSheet(int width, int height)
+{
+    QImage img(qMax(1, width), qMax(1, height), QImage::Format_RGB32);
+    if (img.isNull())
+        throw std::bad_alloc();
+    img.fill(Qt::white);
+    return img;
+}
+
+// Paints at the natural size; what is not opaque is laid over what is there.
+void paintAt(QImage& sheet, int x, int y, const QImage& pic)
+{
+    if (pic.isNull())
+        return;
+    QPainter p(&sheet);
+    if (pic.format() == QImage::Format_RGB32)
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(x, y, pic);
+}
+
+void outline(QImage& img, int x1, int y1, int x2, int y2)
+{
+    const QRgb black = qRgb(0, 0, 0);
+    auto set = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < img.width() && y < img.height())
+            reinterpret_cast<QRgb*>(img.scanLine(y))[x] = black;
+    };
+    for (int x = x1; x <= x2; ++x) {
+        set(x, y1);
+        set(x, y2);
+    }
+    for (int y = y1; y <= y2; ++y) {
+        set(x1, y);
+        set(x2, y);
+    }
+}
+
+void reportSheetFailure(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const ConversionError& e) {
+        platform::messageBox(kWentWrong + kCrLf2 + e.description, platform::Icon::Critical, platform::Buttons::Ok,
+                             QStringLiteral("Saving the card"));
+        return;
+    } catch (...) {
+    }
+    platform::messageBox(kWentWrong, platform::Icon::Critical, platform::Buttons::Ok,
+                         QStringLiteral("Saving the cardsheet"));
+}
+
+// The sheets of one run on their way to their files: encoded and written on
+// another thread while the next cards are drawn, their outcomes taken back
+// here in sheet order.
+class SheetRun {
+public:
+    explicit SheetRun(bool threaded)
+    {
+        if (!threaded)
+            return;
+        try {
+            thread_ = std::make_unique<WriterThread>();
+        } catch (const std::system_error&) {
+            // No thread to be had: each sheet is written when it is full.
+        }
+    }
+    ~SheetRun()
+    {
+        for (Pending& p : pending_)
+            if (p.job)
+                thread_->wait(p.job);
+    }
+    SheetRun(const SheetRun&) = delete;
+    SheetRun& operator=(const SheetRun&) = delete;
+
+    // Takes the finished sheet; `sheet` is left empty.
+    void submit(const SetSettings& settings, const QString& fileName, QImage&& sheet)
+    {
+        Pending p;
+        p.name = paths::filePart(fileName);
+        auto write = std::make_shared<PictureWrite>();
+        write->saveFormat = settings.SaveFormat;
+        write->fileName = fileName;
+        auto work = [write, img = std::move(sheet)]() mutable {
+            if (write->saveFormat == 2) {
+                write->picture = std::move(img);
+            } else {
+                write->dib = std::make_unique<cDIBSection>();
+                if (!write->dib->CreateFromPicture(img))
+                    throw OutputError(7, QStringLiteral("Out of memory"));
+                img = QImage();
+            }
+            write->run();
+        };
+        if (thread_) {
+            p.job = thread_->post(std::move(work));
+        } else {
+            try {
+                work();
+            } catch (...) {
+                p.error = std::current_exception();
+            }
+        }
+        pending_.push_back(std::move(p));
+        collect(false);
+    }
+
+    // Reports what is done; waits while too much is on its way, or for
+    // everything with `all`.
+    void collect(bool all)
+    {
+        while (!pending_.empty()) {
+            Pending& front = pending_.front();
+            const bool waitFor = all || pending_.size() > kInFlight;
+            if (front.job && !waitFor && !thread_->isDone(front.job))
+                return;
+            Pending p = std::move(front);
+            pending_.pop_front();
+            if (p.job)
+                p.error = thread_->wait(p.job);
+            if (p.error) {
+                failed << p.name;
+                reportSheetFailure(p.error);
+            } else {
+                ++written;
+            }
+        }
+    }
+
+    int written = 0;
+    QStringList failed;
+
+private:
+    static constexpr size_t kInFlight = 2;
+    struct Pending {
+        QString name;
+        std::shared_ptr<WriterThread::Job> job;
+        std::exception_ptr error;
+    };
+    std::unique_ptr<WriterThread> thread_;
+    std::deque<Pending> pending_;
+};
+
+SheetRun* activeRun = nullptr;
+
+// Writes a full sheet and starts the next one white, also when the write fails.
+void writeSheet(EditorHooks& hooks, QImage& sheet, const QString& FileName)
+{
+    const SetSettings& settings = hooks.cardSet().Settings;
+    QImage done = std::move(sheet);
+    sheet = QImage();
+    if (PictureExtension(settings.SaveFormat).isEmpty())
+        return;   // refused when the run began
+    const QString fixed = FixFileName(settings, FileName);
+    if (activeRun) {
+        activeRun->submit(settings, fixed, std::move(done));
+        return;
+    }
+    SheetRun once(false);
+    once.submit(settings, fixed, std::move(done));
+}
+
+bool sheetComplete(const SheetState& st)
+{
+    return (st.SheetX == st.SheetColumns && st.SheetY == st.SheetRows) || st.LastSheetCard;
+}
+
+// Sizes the ordinary sheet for the grid; a sheet of another size (another
+// grid, backs switched) starts white.
+void sizeCardSheet(EditorHooks& hooks, int faceWidth, int faceHeight)
+{
+    SheetState& st = sheetState();
+    const bool backs = !hooks.cardSet().Settings.NoBack;
+    st.SheetCellHeight = Int16(faceHeight);
+    st.SheetCellWidth = Int16(backs ? 2 * faceWidth : faceWidth);
+    const QSize size(st.SheetColumns * st.SheetCellWidth, st.SheetRows * faceHeight);
+    QImage& sheet = cardSheet();
+    if (sheet.size() != size)
+        sheet = whiteSheet(size.width(), size.height());
+}
+
+// One ordinary card into the current cell; `drawn` false leaves the cell
+// white (the record could not be drawn).
+void placeCard(EditorHooks& hooks, const QString& FileName, bool drawn)
+{
+    SheetState& st = sheetState();
+    try {
+        const QImage face = drawn ? hooks.cardSurface() : QImage();
+        sizeCardSheet(hooks, face.isNull() ? kCardWidth : face.width() + 2,
+                      face.isNull() ? kCardHeight : face.height() + 2);
+        if (drawn)
+            PaintCardOnSheet(hooks);
+        if (!sheetComplete(st))
+            return;
+        QImage& sheet = cardSheet();
+        const int W = st.SheetCellWidth;
+        const int H = st.SheetCellHeight;
+        const bool backs = !hooks.cardSet().Settings.NoBack;
+        for (int r = 1; r <= st.SheetRows; ++r)
+            for (int c = 1; c <= st.SheetColumns; ++c) {
+                const int x0 = (c - 1) * W;
+                const int y0 = (r - 1) * H;
+                outline(sheet, x0 - 1, y0 - 1, x0 + 151, y0 + H - 1);
+                if (backs)
+                    outline(sheet, x0 + 152, y0 - 1, x0 + 303, y0 + H - 1);
+            }
+        writeSheet(hooks, sheet, FileName);
+    } catch (...) {
+        platform::messageBox(kWentWrong, platform::Icon::Critical, platform::Buttons::Ok,
+                             QStringLiteral("Saving the cardsheet"));
+    }
+}
+
+// One large or character card into the current cell: the card composed as
+// its own picture is (the back beside it, both outlined).
+void placeLarge(EditorHooks& hooks, PictureKind kind, const QString& FileName, bool drawn)
+{
+    SheetState& st = sheetState();
+    try {
+        QImage& sheet = largeSheet();
+        if (sheet.isNull())
+            sheet = whiteSheet(st.SheetColumns * st.SheetCellWidth, st.SheetRows * st.SheetCellHeight);
+        if (drawn) {
+            const bool noBack = hooks.cardSet().Settings.NoBack;
+            const QImage back = kind == PictureKind::LargeCard ? hooks.largeBackPicture() : hooks.characterBackPicture();
+            const QImage card = ComposeCardPicture(kind, hooks.cardSurface(), back, noBack);
+            if (card.isNull())
+                throw OutputError(481, QStringLiteral("Invalid picture"));
+            paintAt(sheet, (st.SheetX - 1) * st.SheetCellWidth, (st.SheetY - 1) * st.SheetCellHeight, card);
+        }
+        if (sheetComplete(st))
+            writeSheet(hooks, sheet, FileName);
+    } catch (...) {
+        platform::messageBox(kWentWrong, platform::Icon::Critical, platform::Buttons::Ok,
+                             QStringLiteral("Saving the cardsheet"));
+    }
+}
+
+void prepareLarge(EditorHooks& hooks, SheetKind kind)
+{
+    SheetState& st = sheetState();
+    const QSize cell = SheetCellSize(kind, hooks.cardSet().Settings.NoBack);
+    st.SheetCellWidth = Int16(cell.width());
+    st.SheetCellHeight = Int16(cell.height());
+    largeSheet() = whiteSheet(st.SheetColumns * cell.width(), st.SheetRows * cell.height());
+}
+
+// What differs between the three commands.
+struct SheetCommand {
+    SheetKind kind;
+    QString one;
+    QString many;
+    QString title;
+};
+
+template <class List> int usedCount(int count, const List& list)
+{
+    return qBound(0, count, int(list.size()) - 1);
+}
+
+struct Busy {
+    explicit Busy(EditorHooks& h) : hooks(h) { hooks.setBusy(true); }
+    ~Busy() { hooks.setBusy(false); }
+    EditorHooks& hooks;
+};
+
+struct ActiveRun {
+    explicit ActiveRun(SheetRun& run) { activeRun = &run; }
+    ~ActiveRun() { activeRun = nullptr; }
+};
+
+void runSheets(EditorHooks& hooks, const SheetCommand& cmd)
+{
+    CardSet& set = hooks.cardSet();
+    int count = 0;
+    Int16* current = nullptr;
+    switch (cmd.kind) {
+    case SheetKind::Card: count = usedCount(set.NumCards, set.Cards); current = &set.CurrentCard; break;
+    case SheetKind::LargeCard:
+        count = usedCount(set.NumLargeCards, set.LargeCards);
+        current = &set.CurrentLargeCard;
+        break;
+    case SheetKind::CharacterCard:
+        count = usedCount(set.NumCharacters, set.Characters);
+        current = &set.CurrentCharacter;
+        break;
+    }
+    if (count < 1)
+        return;   // no record of this kind: nothing to place
+    if (!CheckSaveFormat(set.Settings, cmd.title))
+        return;
+
+    const QSize cell = SheetCellSize(cmd.kind, set.Settings.NoBack);
+    int columns = 0;
+    int rows = 0;
+    {
+        dialogs::frmCardSheet form(cell.width(), cell.height(), QApplication::activeWindow());
+        form.Form_Load();
+        platform::dialogs().showModal(form);
+        if (!form.OK) {
+            platform::messageBox(QStringLiteral("0") + cmd.many, platform::Icon::Information, platform::Buttons::Ok,
+                                 cmd.title);
+            return;
+        }
+        columns = qBound(1, form.Columns, 6);
+        rows = qBound(1, form.Rows, 8);
+    }
+
+    auto copiesOf = [&](int i) {
+        switch (cmd.kind) {
+        case SheetKind::Card: return int(set.Cards[size_t(i)].Copies);
+        case SheetKind::LargeCard: return int(set.LargeCards[size_t(i)].Copies);
+        case SheetKind::CharacterCard: break;
+        }
+        return 1;
+    };
+    auto show = [&](int i) {
+        switch (cmd.kind) {
+        case SheetKind::Card: return hooks.ShowCard(i);
+        case SheetKind::LargeCard: return hooks.ShowLargeCard(i);
+        case SheetKind::CharacterCard: break;
+        }
+        return hooks.ShowCharacter(i);
+    };
+    auto titleOf = [&](int i) {
+        switch (cmd.kind) {
+        case SheetKind::Card: return set.Cards[size_t(i)].Title;
+        case SheetKind::LargeCard: return set.LargeCards[size_t(i)].Title;
+        case SheetKind::CharacterCard: break;
+        }
+        return set.Characters[size_t(i)].Name;
+    };
+
+    int written = 0;
+    QStringList failed;
+    {
+        Busy busy(hooks);
+        SheetState& st = sheetState();
+        st.SheetColumns = Int16(columns);
+        st.SheetRows = Int16(rows);
+        st.LastSheetCard = false;
+        st.Placements = 0;
+        for (int i = 1; i <= count; ++i)
+            st.Placements += qMax(0, copiesOf(i));
+        // Every run starts on white sheets.
+        switch (cmd.kind) {
+        case SheetKind::Card: cardSheet() = QImage(); break;
+        case SheetKind::LargeCard: PrepareLargeCardSheet(hooks); break;
+        case SheetKind::CharacterCard: PrepareCharacterCardSheet(hooks); break;
+        }
+
+        const Int16 remembered = *current;
+        {
+            SheetRun run(true);
+            ActiveRun active(run);
+            int n = 1, x = 0, y = 1, placed = 0;
+            for (int i = 1; i <= count; ++i) {
+                *current = Int16(i);
+                const bool drawn = show(i);
+                hooks.repaintNow();
+                const int copies = copiesOf(i);
+                for (int c = 1; c <= copies; ++c) {
+                    if (++x > columns) {
+                        x = 1;
+                        if (++y > rows) {
+                            y = 1;
+                            ++n;
+                        }
+                    }
+                    st.SheetX = Int16(x);
+                    st.SheetY = Int16(y);
+                    if (++placed == st.Placements)
+                        st.LastSheetCard = true;
+                    if (drawn) {
+                        switch (cmd.kind) {
+                        case SheetKind::Card: SaveCard(hooks, i, false, false, true, n); break;
+                        case SheetKind::LargeCard: SaveLargeCard(hooks, i, false, false, true, n); break;
+                        case SheetKind::CharacterCard: SaveCharacterCard(hooks, i, false, false, true, n); break;
+                        }
+                    } else {
+                        // Never the previous card's face in this one's cell.
+                        const QString path = OutputFolder(set.Settings)
+                                             + SheetFileName(set.Settings, st, cmd.kind, n,
+                                                             PictureExtension(set.Settings.SaveFormat));
+                        if (cmd.kind == SheetKind::Card)
+                            placeCard(hooks, path, false);
+                        else
+                            placeLarge(hooks, PictureKind::LargeCard, path, false);
+                    }
+                    run.collect(false);
+                }
+                if (!drawn && copies > 0)
+                    failed << titleOf(i);
+            }
+            run.collect(true);
+            written = run.written;
+            failed = run.failed + failed;
+        }
+        *current = remembered;
+        show(remembered);
+    }
+    ReportRun(QString::number(written) + (written == 1 ? cmd.one : cmd.many), failed, cmd.title);
+}
+
+} // namespace
+
+QSize SheetCellSize(SheetKind kind, bool noBack)
+{
+    const int width = kind == SheetKind::Card ? kCardWidth : kLargeWidth;
+    return QSize(noBack ? width : 2 * width, kCardHeight);
+}
+
+void PrepareLargeCardSheet(EditorHooks& hooks)
+{
+    prepareLarge(hooks, SheetKind::LargeCard);
+}
+
+void PrepareCharacterCardSheet(EditorHooks& hooks)
+{
+    prepareLarge(hooks, SheetKind::CharacterCard);
+}
+
+void PaintCardOnSheet(EditorHooks& hooks)
+{
+    const SheetState& st = sheetState();
+    const int x0 = (st.SheetX - 1) * st.SheetCellWidth;
+    const int y0 = (st.SheetY - 1) * st.SheetCellHeight;
+    QImage& sheet = cardSheet();
+    paintAt(sheet, x0, y0, hooks.cardSurface());
+    if (!hooks.cardSet().Settings.NoBack)
+        paintAt(sheet, x0 + st.SheetCellWidth / 2, y0, hooks.cardBackPicture());
+}
+
+void AddCardToSheet(EditorHooks& hooks, const QString& FileName)
+{
+    placeCard(hooks, FileName, true);
+}
+
+void AddLargeCardToSheet(EditorHooks& hooks, const QString& FileName)
+{
+    placeLarge(hooks, PictureKind::LargeCard, FileName, true);
+}
+
+void AddCharacterCardToSheet(EditorHooks& hooks, const QString& FileName)
+{
+    placeLarge(hooks, PictureKind::CharacterCard, FileName, true);
+}
+
+void CreateCardSheets(EditorHooks& hooks, int)
+{
+    runSheets(hooks, {SheetKind::Card, QStringLiteral(" cardsheet is created."),
+                      QStringLiteral(" cardsheets are created."), QStringLiteral("Create cardsheets")});
+}
+
+void CreateLargeCardSheets(EditorHooks& hooks)
+{
+    runSheets(hooks, {SheetKind::LargeCard, QStringLiteral(" large cardsheet is created."),
+                      QStringLiteral(" large cardsheets are created."), QStringLiteral("Create large cardsheets")});
+}
+
+void CreateCharacterCardSheets(EditorHooks& hooks)
+{
+    runSheets(hooks, {SheetKind::CharacterCard, QStringLiteral(" character cardsheet is created."),
+                      QStringLiteral(" character cardsheets are created."),
+                      QStringLiteral("Create large cardsheets")});
+}
+
+void CreateSheetsOfTab(EditorHooks& hooks)
+{
+    switch (hooks.selectedTab()) {
+    case Tab::Card: CreateCardSheets(hooks, -1); break;
+    case Tab::LargeCard: CreateLargeCardSheets(hooks); break;
+    case Tab::Character:
+    case Tab::CardBack: CreateCharacterCardSheets(hooks); break;
+    }
+}
+
+} // namespace vh::output
