@@ -205,6 +205,13 @@ void writeSheet(EditorHooks& hooks, QImage& sheet, const QString& FileName)
     once.submit(settings, fixed, std::move(done));
 }
 
+// A placement outside a run's grid (no run yet) places nothing.
+bool inGrid(const SheetState& st)
+{
+    return st.SheetColumns >= 1 && st.SheetRows >= 1 && st.SheetX >= 1 && st.SheetX <= st.SheetColumns
+           && st.SheetY >= 1 && st.SheetY <= st.SheetRows;
+}
+
 bool sheetComplete(const SheetState& st)
 {
     return (st.SheetX == st.SheetColumns && st.SheetY == st.SheetRows) || st.LastSheetCard;
@@ -229,6 +236,8 @@ void sizeCardSheet(EditorHooks& hooks, int faceWidth, int faceHeight)
 void placeCard(EditorHooks& hooks, const QString& FileName, bool drawn)
 {
     SheetState& st = sheetState();
+    if (!inGrid(st))
+        return;
     try {
         const QImage face = drawn ? hooks.cardSurface() : QImage();
         sizeCardSheet(hooks, face.isNull() ? kCardWidth : face.width() + 2,
@@ -261,6 +270,8 @@ void placeCard(EditorHooks& hooks, const QString& FileName, bool drawn)
 void placeLarge(EditorHooks& hooks, PictureKind kind, const QString& FileName, bool drawn)
 {
     SheetState& st = sheetState();
+    if (!inGrid(st))
+        return;
     try {
         QImage& sheet = largeSheet();
         if (sheet.isNull())

@@ -161,7 +161,7 @@ TEST(SheetFileName, PrefixOrSetNameSheetWordAndPaddedNumber)
     EXPECT_EQ(SheetFileName(s, st, SheetKind::LargeCard, 2, QStringLiteral("bmp")),
               QStringLiteral("Heroes Sheet Large 2.bmp"));
     EXPECT_EQ(SheetFileName(s, st, SheetKind::CharacterCard, 2, QStringLiteral("gif")),
-              QStringLiteral("Heroes Sheet Large 2.gif"));
+              QStringLiteral("Heroes Sheet Character 2.gif"));
     st.Placements = 60;   // 60 / 6 + 1 = 11 sheets: two digits
     EXPECT_EQ(SheetFileName(s, st, SheetKind::Card, 3, QStringLiteral("jpg")), QStringLiteral("Heroes Sheet 03.jpg"));
     s.FilenamePrefix = QStringLiteral("../H");
