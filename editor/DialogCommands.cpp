@@ -3,6 +3,7 @@
 
 #include "MainWindow.h"
 
+#include "dialogs/frmCardList.h"
 #include "dialogs/frmSetInfo.h"
 
 namespace vh::editor {
@@ -22,6 +23,51 @@ void frmQDV::CustomizeSet()
         FillCardTypeList();
     }
     ShowCard(set_.CurrentCard);
+}
+
+namespace {
+
+// The card list for one kind (0 cards, 1 large cards, 2 character cards):
+// a picked record becomes the kind's current one, and the current record is
+// shown again either way.
+void pickFromList(frmQDV& w, int kind, Int16& current, HScrollBar* bar, bool (frmQDV::*show)(int))
+{
+    bool chosen = false;
+    Int16 index = 0;
+    {
+        dialogs::frmCardList list(w.set_, &w);
+        list.Kind = Int16(kind);
+        list.FillList();
+        list.Chosen = false;
+        platform::dialogs().showModal(list);
+        chosen = list.Chosen;
+        index = list.ChosenIndex;
+    }
+    if (chosen)
+        current = index;
+    bar->setValue(current);
+    (w.*show)(current);
+}
+
+} // namespace
+
+void frmQDV::cmdSort_Click() { pickFromList(*this, 0, set_.CurrentCard, hsbCard, &frmQDV::ShowCard); }
+
+void frmQDV::cmdSortLarge_Click()
+{
+    pickFromList(*this, 1, set_.CurrentLargeCard, hsbCardLarge, &frmQDV::ShowLargeCard);
+}
+
+void frmQDV::cmdSortCharacter_Click()
+{
+    pickFromList(*this, 2, set_.CurrentCharacter, hsbCharacter, &frmQDV::ShowCharacter);
+}
+
+void frmQDV::connectDialogHandlers()
+{
+    connect(cmdSort, &QToolButton::clicked, this, &frmQDV::cmdSort_Click);
+    connect(cmdSortLarge, &QToolButton::clicked, this, &frmQDV::cmdSortLarge_Click);
+    connect(cmdSortCharacter, &QToolButton::clicked, this, &frmQDV::cmdSortCharacter_Click);
 }
 
 } // namespace vh::editor

@@ -156,6 +156,10 @@ public:
     // ---- card editors (end)
 
     // ---- dialogs (DialogCommands.cpp)
+    void cmdSort_Click();
+    void cmdSortLarge_Click();
+    void cmdSortCharacter_Click();
+    void connectDialogHandlers();
     // The set customisation dialog: loaded on first use, then kept.
     dialogs::frmSetInfo* frmSetInfo = nullptr;
 

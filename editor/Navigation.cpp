@@ -328,6 +328,7 @@ void frmQDV::connectHandlers()
         connect(box, &TextBox::gotFocus, box, &TextBox::selectAllText);
 
     connectCardHandlers();
+    connectDialogHandlers();
 }
 
 // ---------------------------------------------------------------- window services

@@ -1,0 +1,137 @@
+#include "frmCardList.h"
+
+#include <QHeaderView>
+
+namespace vh::dialogs {
+
+namespace {
+QString yesNo(const QString& picturePath) { return picturePath.isEmpty() ? QStringLiteral("No") : QStringLiteral("Yes"); }
+} // namespace
+
+void CardListModel::fill(int kind)
+{
+    beginResetModel();
+    kind_ = kind;
+    const auto used = [](int count, size_t size) { return std::clamp(count, 0, int(size) - 1); };
+    if (kind == 0)
+        rows_ = used(set_.NumCards, set_.Cards.size());
+    else if (kind == 1)
+        rows_ = used(set_.NumLargeCards, set_.LargeCards.size());
+    else
+        rows_ = used(set_.NumCharacters, set_.Characters.size());
+    endResetModel();
+}
+
+int CardListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int CardListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 4; }
+
+QString CardListModel::text(int row, int column) const
+{
+    if (row < 0 || row >= rows_)
+        return {};
+    const size_t i = size_t(row) + 1;
+    if (kind_ == 0) {
+        const Card& c = set_.Cards[i];
+        switch (column) {
+        case 0: return c.Title;
+        case 1: return c.SubTypeLeft.isEmpty() ? c.TypeLeft : c.TypeLeft + QLatin1Char(' ') + c.SubTypeLeft;
+        case 2: {
+            // A kind outside the list shows kind 1, as the card editor gives it.
+            const int kinds = std::min<int>(set_.NumCardBackKinds, int(set_.CardBackKinds.size()) - 1);
+            const int k = c.BackKind >= 1 && c.BackKind <= kinds ? c.BackKind : 1;
+            return k <= kinds ? set_.CardBackKinds[size_t(k)].Name : QString();
+        }
+        default: return yesNo(c.PicturePath);
+        }
+    }
+    if (kind_ == 1) {
+        const LargeCard& c = set_.LargeCards[i];
+        switch (column) {
+        case 0: return c.Title;
+        case 1: return {};
+        case 2: return c.BackPicturePath;
+        default: return yesNo(c.PicturePath);
+        }
+    }
+    const CharacterCard& c = set_.Characters[i];
+    switch (column) {
+    case 0: return c.Name;
+    case 1: return {};
+    case 2: return c.BackPicturePath;
+    default: return yesNo(c.PicturePath);
+    }
+}
+
+QVariant CardListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole)
+        return text(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole && index.column() == 3)
+        return int(Qt::AlignHCenter | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant CardListModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o != Qt::Horizontal || section < 0 || section > 3)
+        return {};
+    if (role == Qt::DisplayRole) {
+        static const char* headings[] = {"Card", "Type", "Back", "Picture"};
+        return QString::fromLatin1(headings[section]);
+    }
+    if (role == Qt::TextAlignmentRole)
+        return int((section == 3 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    return {};
+}
+
+frmCardList::frmCardList(const CardSet& set, QWidget* parent) : QDialog(parent)
+{
+    setDialogFrame(*this, QStringLiteral("Card List"), 481, 424, Border::Dialog);
+    lvCard = place(new QTreeView(this), 8, 8, 465, 377);
+    model = new CardListModel(set, this);
+    lvCard->setModel(model);
+    lvCard->setRootIsDecorated(false);
+    lvCard->setUniformRowHeights(true);
+    lvCard->setAllColumnsShowFocus(true);
+    lvCard->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvCard->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvCard->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvCard->header()->setStretchLastSection(false);
+    lvCard->header()->setSectionsMovable(false);
+    // Three text columns of two sevenths and the narrow "Picture" column.
+    const int w = lvCard->width();
+    for (int c = 0; c < 3; ++c)
+        lvCard->header()->resizeSection(c, 2 * (w / 7) - 10);
+    lvCard->header()->resizeSection(3, w / 7);
+
+    cmdClose = place(new QPushButton(QStringLiteral("Close"), this), 416, 392, 57, 25);
+    cmdClose->setAutoDefault(false);
+    cmdUp = place(new QToolButton(this), 480, 8, 25, 33);
+    cmdUp->setArrowType(Qt::UpArrow);
+    cmdUp->hide();
+    cmdDown = place(new QToolButton(this), 480, 48, 25, 33);
+    cmdDown->setArrowType(Qt::DownArrow);
+    cmdDown->hide();
+
+    connect(lvCard, &QTreeView::doubleClicked, this, &frmCardList::lvCard_DblClick);
+    connect(cmdClose, &QPushButton::clicked, this, &frmCardList::cmdClose_Click);
+}
+
+void frmCardList::FillList() { model->fill(Kind); }
+
+void frmCardList::lvCard_DblClick()
+{
+    // Only a row picks: a double-click with no row selected does nothing.
+    const QModelIndexList rows = lvCard->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return;
+    Chosen = true;
+    ChosenIndex = Int16(CardListModel::key(rows.first().row()).mid(1).toInt());
+    cmdClose_Click();
+}
+
+void frmCardList::cmdClose_Click() { hide(); }
+
+} // namespace vh::dialogs
