@@ -1,6 +1,22 @@
 #include "CommonDialog.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace vh::editor {
+
+namespace {
+
+// A preset file name with a whole path opens the dialog in that path's
+// folder, whatever folder an earlier use left behind.
+QString folderOf(const QString& fileName)
+{
+    if (fileName.isEmpty() || !QDir::isAbsolutePath(fileName))
+        return QString();
+    return QFileInfo(fileName).absolutePath();
+}
+
+} // namespace
 
 platform::FileRequest CommonDialog::fileRequest(bool save) const
 {
@@ -9,7 +25,8 @@ platform::FileRequest CommonDialog::fileRequest(bool save) const
     r.title = DialogTitle;
     r.filter = Filter;
     r.filterIndex = FilterIndex;
-    r.initialDir = InitDir;
+    const QString presetFolder = folderOf(FileName);
+    r.initialDir = presetFolder.isEmpty() ? InitDir : presetFolder;
     r.fileName = FileName;
     r.defaultExt = DefaultExt;
     r.fileMustExist = (Flags & OFN_FILEMUSTEXIST) != 0;
@@ -44,7 +61,8 @@ std::optional<platform::FileResult> CommonDialog::runFileRequest(const platform:
     FileName = request.fileName;
     DefaultExt = request.defaultExt;
     platform::FileRequest r = request;
-    r.initialDir = InitDir;
+    const QString presetFolder = folderOf(request.fileName);
+    r.initialDir = presetFolder.isEmpty() ? InitDir : presetFolder;
     auto result = platform::dialogs().chooseFile(r);
     if (result && !result->path.isEmpty()) {
         FilterIndex = result->filterIndex;

@@ -339,7 +339,12 @@ private:
     static void showPathIn(TextBox* box, const QString& path);
     void placeSymbols();
 
+    // The name the save dialog proposes.
+    QString saveProposal() const;
+
     bool exiting_ = false;
+    // The file the set was opened from or last saved to; empty for a new set.
+    QString documentPath_;
     // The key press last handed to Form_KeyDown and the control it has reached.
     struct KeyPressSeen {
         const QEvent* event = nullptr;

@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -126,6 +128,7 @@ void frmQDV::FillStartAreaList()
 
 void frmQDV::NewSet()
 {
+    documentPath_.clear();
     const QString watermark = QStringLiteral("QDV %1.%2").arg(kMajor).arg(kMinor);
     for (auto* w : pv().lblWatermark)
         w->setCaption(watermark);
@@ -202,9 +205,12 @@ void frmQDV::ShowSetSettings()
     const render::PictureLoad symbol = render::loadPicture(s.SymbolPath);
     for (auto* box : {p.picSymbol, p.picSymbolLarge, p.picSymbolCharacter}) {
         box->setVisible(hasSymbol);
-        // A symbol that cannot be read leaves the picture the box held before.
+        // A symbol that cannot be read empties the box: the previous set's
+        // symbol never shows on this set's cards.
         if (hasSymbol && symbol.ok())
             box->setPicture(symbol.image);
+        else if (hasSymbol)
+            box->clearPicture();
     }
     if (hasSymbol)
         placeSymbols();
@@ -332,6 +338,7 @@ bool frmQDV::DoOpenKBX(const QString& path)
 {
     if (!ReadCardSet(set_, path))
         return false;
+    documentPath_ = QFileInfo(path).absoluteFilePath();
     selectTab(1, false);
     CardSizeSwitch(1);
     hsbCard->setValueSilently(1);
@@ -376,7 +383,7 @@ bool frmQDV::SaveSet()
 {
     dlgQDV.CancelError = true;
     dlgQDV.DialogTitle = QStringLiteral("Save Card Set");
-    dlgQDV.FileName = set_.Settings.FilePath;
+    dlgQDV.FileName = saveProposal();
     dlgQDV.Filter = kDocumentFilter;
     dlgQDV.DefaultExt = QStringLiteral("kbx");
     dlgQDV.FilterIndex = 2;
@@ -385,7 +392,23 @@ bool frmQDV::SaveSet()
     if (!path)
         return false;
     set_.Settings.FilePath = *path;
-    return WriteCardSet(set_, *path);
+    if (!WriteCardSet(set_, *path))
+        return false;
+    documentPath_ = *path;
+    return true;
+}
+
+QString frmQDV::saveProposal() const
+{
+    // The file the set came from or was last saved to: the path stored in
+    // the document may be another machine's or the original of a copy.
+    if (!documentPath_.isEmpty())
+        return documentPath_;
+    const QString& stored = set_.Settings.FilePath;
+    const QFileInfo fi(stored);
+    const bool usable = !stored.isEmpty() && !stored.contains(QLatin1Char('\\')) && fi.isAbsolute()
+                        && fi.absoluteDir().exists();
+    return usable ? stored : QString();
 }
 
 void frmQDV::ExportSetAsText()

@@ -161,6 +161,18 @@ Answer QtDialogs::message(const MessageRequest& r)
     }
 }
 
+QString QtDialogs::startFolder(const FileRequest& r, const QString& lastDir)
+{
+    // A preset with a whole path decides the folder; a bare name opens in
+    // the folder asked for, else where the last dialog was.
+    if (!r.fileName.isEmpty()) {
+        const QFileInfo fi(r.fileName);
+        if (fi.isAbsolute())
+            return fi.absolutePath();
+    }
+    return r.initialDir.isEmpty() ? lastDir : r.initialDir;
+}
+
 std::optional<FileResult> QtDialogs::chooseFile(const FileRequest& r)
 {
     QFileDialog dlg(parent_, r.title);
@@ -178,14 +190,7 @@ std::optional<FileResult> QtDialogs::chooseFile(const FileRequest& r)
         dlg.setDefaultSuffix(r.defaultExt);
     if (!r.overwritePrompt)
         dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
-    QString dir = r.initialDir;
-    if (dir.isEmpty() && !r.fileName.isEmpty()) {
-        QFileInfo fi(r.fileName);
-        if (fi.isAbsolute())
-            dir = fi.absolutePath();
-    }
-    if (dir.isEmpty())
-        dir = lastDir_;
+    const QString dir = startFolder(r, lastDir_);
     if (!dir.isEmpty())
         dlg.setDirectory(dir);
     if (!r.fileName.isEmpty())

@@ -26,6 +26,8 @@ public:
     static QString toQtFilter(const QString& pipeFilter);
     // A message box as `message` shows it: text, title, icon and buttons.
     static void prepareMessageBox(QMessageBox& box, const MessageRequest& request);
+    // The folder a file dialog opens in.
+    static QString startFolder(const FileRequest& request, const QString& lastDir);
     // The window title that shows `caption` as given, an empty one included.
     static QString windowTitleFor(const QString& caption);
 

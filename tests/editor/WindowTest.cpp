@@ -4,6 +4,7 @@
 
 #include "WindowFixture.h"
 
+#include "document/KbxReader.h"
 #include "document/KbxWriter.h"
 #include "document/SetState.h"
 
@@ -322,6 +323,37 @@ TEST_F(WindowTest, OpeningShowsTheSetPanel)
     EXPECT_FALSE(pv().picBack->isHidden());
     EXPECT_TRUE(pv().picSymbol->isHidden());
     EXPECT_TRUE(pv().lblAutonumber->isHidden());
+}
+
+TEST_F(WindowTest, ASymbolThatDoesNotLoadLeavesNoEarlierSymbolOnTheCards)
+{
+    CardSet withSymbol = makeSet(1, 1, 1);
+    withSymbol.Settings.SymbolPath = writePicture(QStringLiteral("symbol.bmp"), 20, 20, Qt::red);
+    openFromToolbar(writeSet(QStringLiteral("with.kbx"), withSymbol));
+    ASSERT_GT(countColour(face(), Qt::red), 0);
+
+    for (const char* broken : {"gone.bmp", "notes.bmp"}) {
+        SCOPED_TRACE(broken);
+        CardSet other = makeSet(1, 1, 1);
+        other.Settings.SymbolPath = tempPath(QString::fromLatin1(broken));
+        if (QLatin1String(broken) == QLatin1String("notes.bmp"))
+            writeFile(QStringLiteral("notes.bmp"), "not a picture");
+        dialogs.clear();
+        openFromToolbar(writeSet(QStringLiteral("other.kbx"), other));
+        EXPECT_TRUE(dialogs.messages().size() == 1u) << "only the opener's own box";
+        for (render::PictureBox* box : {pv().picSymbol, pv().picSymbolLarge, pv().picSymbolCharacter})
+            EXPECT_FALSE(box->hasPicture());
+        EXPECT_EQ(w().txtSymbol->text(), QString::fromLatin1(broken));
+        EXPECT_EQ(countColour(face(), Qt::red), 0);
+        w().selectTab(2);
+        EXPECT_EQ(countColour(w().cardSurface(), Qt::red), 0);
+        w().selectTab(3);
+        EXPECT_EQ(countColour(w().cardSurface(), Qt::red), 0);
+        w().selectTab(1);
+        dialogs.clear();
+        openFromToolbar(writeSet(QStringLiteral("with.kbx"), withSymbol));
+        ASSERT_GT(countColour(face(), Qt::red), 0);
+    }
 }
 
 // ---------------------------------------------------------------- tabs and navigation
@@ -675,8 +707,8 @@ TEST_F(WindowTest, SaveAndReopenGivesTheSameSet)
     const auto& f = dialogs.requests().front().file;
     EXPECT_TRUE(f.save);
     EXPECT_EQ(f.title, QStringLiteral("Save Card Set"));
-    // The document held no path of its own.
-    EXPECT_TRUE(f.fileName.isEmpty());
+    // The document held no path of its own: the file it came from is proposed.
+    EXPECT_EQ(f.fileName, tempPath(QStringLiteral("src.kbx")));
     EXPECT_TRUE(f.overwritePrompt);
     EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("The card set is saved."));
     EXPECT_EQ(set().Settings.FilePath, path);
@@ -704,6 +736,66 @@ TEST_F(WindowTest, SaveDialogOfANewSetProposesNoName)
     ASSERT_EQ(dialogs.requests().size(), 1u);
     EXPECT_TRUE(dialogs.requests()[0].file.fileName.isEmpty());
     EXPECT_TRUE(set().Settings.FilePath.isEmpty());
+}
+
+// The save dialog proposes the file the set came from, in its own folder,
+// whatever the document says of its old place and whatever folder another
+// dialog left behind.
+TEST_F(WindowTest, SaveProposesTheOpenedFileInItsOwnFolder)
+{
+    QDir(tmp.path()).mkpath(QStringLiteral("original"));
+    QDir(tmp.path()).mkpath(QStringLiteral("copy"));
+    QDir(tmp.path()).mkpath(QStringLiteral("art"));
+    const QString original = tempPath(QStringLiteral("original/Monsters.kbx"));
+    const QString symbol = writePicture(QStringLiteral("art/symbol.bmp"), 8, 8, Qt::red);
+    struct Case { const char* name; QString stored; };
+    const Case cases[] = {
+        {"another machine's path", QStringLiteral("C:\\Cards\\Monsters.kbx")},
+        {"the original of a copy", original},
+        {"a folder that is gone", tempPath(QStringLiteral("gone/Monsters.kbx"))},
+        {"no path", QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CardSet s = makeSet(2);
+        s.Settings.FilePath = c.stored;
+        writeSet(QStringLiteral("original/Monsters.kbx"), s);
+        const QString copy = writeSet(QStringLiteral("copy/Monsters copy.kbx"), s);
+        dialogs.clear();
+        openFromToolbar(copy);
+        // The symbol's dialog remembers the art folder for its next use.
+        dialogs.file(symbol, 2).file(symbol, 2);
+        w().cmdSymbol_Click();
+        w().cmdSymbol_Click();
+        ASSERT_EQ(w().dlgQDV.InitDir, tempPath(QStringLiteral("art/")));
+
+        dialogs.clear();
+        dialogs.file(copy, 2);
+        w().Form_KeyDown(83, 2);
+        ASSERT_EQ(dialogs.requests().size(), 2u);   // the dialog and "The card set is saved."
+        const auto& f = dialogs.requests()[0].file;
+        EXPECT_EQ(f.fileName, copy);
+        EXPECT_EQ(f.initialDir, tempPath(QStringLiteral("copy")));
+        // The copy is the one edited; the stored path follows the save.
+        EXPECT_EQ(set().Settings.FilePath, copy);
+        CardSet reread;
+        dialogs.clear();
+        ASSERT_TRUE(ReadCardSet(reread, copy));
+        EXPECT_EQ(reread.Settings.FilePath, copy);
+        EXPECT_EQ(reread.Settings.SymbolPath, symbol);
+        CardSet untouched;
+        ASSERT_TRUE(ReadCardSet(untouched, original));
+        EXPECT_EQ(untouched.Settings.FilePath, c.stored);
+        dialogs.clear();
+    }
+
+    // A new set proposes no name and stays in the folder last used.
+    dialogs.answer(Answer::No);
+    w().tbCardCreator_ButtonClick(QStringLiteral("new"));
+    dialogs.cancelFile();
+    w().tbCardCreator_ButtonClick(QStringLiteral("save"));
+    EXPECT_TRUE(dialogs.requests().back().file.fileName.isEmpty());
+    EXPECT_EQ(dialogs.requests().back().file.initialDir, tempPath(QStringLiteral("art/")));
 }
 
 TEST_F(WindowTest, ExportAsTextProposesTheSetName)

@@ -49,6 +49,25 @@ TEST(QtMessageBox, AnEmptyCaptionStaysEmptyOnScreen)
     EXPECT_EQ(static_cast<QAbstractButton*>(named.defaultButton()), named.button(QMessageBox::Yes));
 }
 
+TEST(QtFileDialog, APresetWithAWholePathDecidesTheFolder)
+{
+    struct Case { const char* name; const char* fileName; const char* initialDir; const char* expected; };
+    const Case cases[] = {
+        {"whole path over a remembered folder", "/home/u/cards/Monsters.kbx", "/home/u/art", "/home/u/cards"},
+        {"whole path, no folder asked", "/home/u/cards/Monsters.kbx", "", "/home/u/cards"},
+        {"bare name in the folder asked", "Monsters.txt", "/home/u/art", "/home/u/art"},
+        {"bare name, no folder asked", "Monsters.txt", "", "/last"},
+        {"another system's path is a bare name", "C:\\Cards\\Monsters.kbx", "", "/last"},
+        {"nothing", "", "", "/last"},
+    };
+    for (const Case& c : cases) {
+        FileRequest r;
+        r.fileName = QString::fromLatin1(c.fileName);
+        r.initialDir = QString::fromLatin1(c.initialDir);
+        EXPECT_EQ(QtDialogs::startFolder(r, QStringLiteral("/last")).toStdString(), c.expected) << c.name;
+    }
+}
+
 TEST(ScriptedGate, AnswersInOrderAndRecords)
 {
     vh::test::ScriptedDialogs script;
