@@ -11,6 +11,7 @@
 #include "output/Commands.h"
 #include "output/CardSheets.h"
 #include "output/Html.h"
+#include "output/Printing.h"
 #include "render/CardPreviews.h"
 #include "render/PictureFile.h"
 #include "render/Render.h"
@@ -499,9 +500,11 @@ void frmQDV::tbCardCreator_ButtonClick(const QString& key)
         output::CreateHTMLOfTab(*this);
     } else if (key == QLatin1String("exporttext")) {
         ExportSetAsText();
+    } else if (key == QLatin1String("printcard")) {
+        output::PrintCurrentCard(*this);
     }
-    // "changepicpath", "copy", "paste", "choosefont", "printcard",
-    // "statistics" and "about" have no command yet.
+    // "changepicpath", "copy", "paste", "choosefont", "statistics" and
+    // "about" have no command yet.
 }
 
 // ---------------------------------------------------------------- window events

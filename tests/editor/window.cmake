@@ -4,6 +4,7 @@ vh_add_test(test_editor_window
   ${CMAKE_CURRENT_LIST_DIR}/WindowFixture.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShownKeysTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OutputKeysTest.cpp
   LIBS vh_editor Qt6::Test)
 
 vh_add_test(test_editor_controls

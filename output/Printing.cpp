@@ -1,0 +1,170 @@
+#include "output/Printing.h"
+
+#include "output/Composition.h"
+#include "platform/Dialogs.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace vh::output {
+
+namespace {
+
+// Positions and pictures are in pixels of 96 to the inch on every printer,
+// so the page looks the same at any printer resolution.
+constexpr double kPixelsPerInch = 96.0;
+constexpr double kMargin = 40;
+constexpr double kGap = 20;
+
+class DefaultPrinter final : public PrintTarget {
+public:
+    std::unique_ptr<QPrinter> open(QString& why) override
+    {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull()) {
+            why = QStringLiteral("No printer is installed.");
+            return nullptr;
+        }
+        return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    }
+};
+
+PrintTarget* installed = nullptr;
+
+PrintTarget& defaultTarget()
+{
+    static DefaultPrinter target;
+    return target;
+}
+
+bool fail(const QString& why)
+{
+    platform::messageBox(QStringLiteral("The card is NOT printed.") + QStringLiteral("\r\n\r\n") + why,
+                         platform::Icon::Critical, platform::Buttons::Ok, QStringLiteral("Print"));
+    return false;
+}
+
+QString titleOf(const CardSet& set, Tab tab)
+{
+    auto pick = [](const auto& list, int index, auto field) {
+        return index >= 1 && size_t(index) < list.size() ? field(list[size_t(index)]) : QString();
+    };
+    switch (tab) {
+    case Tab::Card: return pick(set.Cards, set.CurrentCard, [](const Card& c) { return c.Title; });
+    case Tab::LargeCard: return pick(set.LargeCards, set.CurrentLargeCard, [](const LargeCard& c) { return c.Title; });
+    case Tab::Character:
+    case Tab::CardBack: break;
+    }
+    return pick(set.Characters, set.CurrentCharacter, [](const CharacterCard& c) { return c.Name; });
+}
+
+} // namespace
+
+PrintTarget& printTarget()
+{
+    return installed ? *installed : defaultTarget();
+}
+
+PrintTarget* installPrintTarget(PrintTarget* t)
+{
+    PrintTarget* previous = installed;
+    installed = t;
+    return previous;
+}
+
+bool PrintCard(EditorHooks& hooks)
+{
+    const CardSet& set = hooks.cardSet();
+    const Tab tab = hooks.selectedTab();
+    const bool noBack = set.Settings.NoBack;
+
+    // Everything is composed before the printer is asked for, so a card that
+    // cannot be drawn starts no page.
+    QImage card;
+    QImage piece;
+    switch (tab) {
+    case Tab::Card:
+        card = ComposeCardPicture(PictureKind::Card, hooks.cardSurface(), hooks.cardBackPicture(), noBack);
+        break;
+    case Tab::LargeCard:
+        card = ComposeCardPicture(PictureKind::LargeCard, hooks.cardSurface(), hooks.largeBackPicture(), noBack);
+        break;
+    case Tab::Character:
+    case Tab::CardBack:
+        card = ComposeCardPicture(PictureKind::CharacterCard, hooks.cardSurface(), hooks.characterBackPicture(),
+                                  noBack);
+        break;
+    }
+    card.detach();   // the composition surface is used again for the piece
+    if (tab == Tab::Character)
+        piece = ComposeCardPicture(PictureKind::PlayingPiece, hooks.pieceSurface(), QImage(), noBack);
+    if (card.isNull() || (tab == Tab::Character && piece.isNull()))
+        return fail(QStringLiteral("The card could not be drawn."));
+
+    QString why;
+    std::unique_ptr<QPrinter> printer = printTarget().open(why);
+    if (!printer)
+        return fail(why);
+    QPainter painter;
+    if (!painter.begin(printer.get()))
+        return fail(QStringLiteral("The printer did not accept the page."));
+
+    const double scale = printer->resolution() / kPixelsPerInch;
+    painter.scale(scale, scale);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);   // 12 points at 96 pixels to the inch
+    font.setBold(false);
+    font.setItalic(false);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QFontMetricsF fm(font);
+
+    double y = kMargin;
+    auto printLine = [&](const QString& text) {
+        painter.drawText(QPointF(kMargin, y + fm.ascent()), text);
+        y += fm.height();
+    };
+    printLine(QStringLiteral("Vornhald Card Set Creator"));
+    printLine(set.Settings.SetName + QStringLiteral(" - ") + titleOf(set, tab));
+    const double cardY = y + kGap;
+    painter.drawImage(QPointF(kMargin, cardY), card);
+    if (!piece.isNull())
+        painter.drawImage(QPointF(kMargin, cardY + card.height() + kGap), piece);
+
+    if (!painter.end() || printer->printerState() == QPrinter::Error)
+        return fail(QStringLiteral("The printer did not accept the page."));
+    platform::messageBox(QStringLiteral("Printing done!"), platform::Icon::Information, platform::Buttons::Ok,
+                         QStringLiteral("Print"));
+    return true;
+}
+
+void PrintCurrentCard(EditorHooks& hooks)
+{
+    CardSet& set = hooks.cardSet();
+    bool drawn = false;
+    switch (hooks.selectedTab()) {
+    case Tab::Card:
+        if (set.NumCards < 1 || set.CurrentCard < 1)
+            return;
+        drawn = hooks.ShowCard(set.CurrentCard);
+        break;
+    case Tab::LargeCard:
+        if (set.NumLargeCards < 1 || set.CurrentLargeCard < 1)
+            return;
+        drawn = hooks.ShowLargeCard(set.CurrentLargeCard);
+        break;
+    case Tab::Character:
+    case Tab::CardBack:
+        if (set.NumCharacters < 1 || set.CurrentCharacter < 1)
+            return;
+        drawn = hooks.ShowCharacter(set.CurrentCharacter);
+        break;
+    }
+    if (drawn)   // otherwise the show procedure has said why
+        PrintCard(hooks);
+}
+
+} // namespace vh::output

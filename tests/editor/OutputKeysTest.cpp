@@ -1,0 +1,108 @@
+// The toolbar's pages, print and sheet commands through the main window:
+// the buttons, and each command drawing from the window's own previews.
+
+#include "WindowFixture.h"
+
+#include "dialogs/frmCardSheet.h"
+#include "output/Printing.h"
+
+#include <QAction>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace vh::test {
+namespace {
+
+class OutputKeys : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        set().Settings.SaveTo = tmp.path() + QLatin1Char('/');
+        set().Settings.SetName = QStringLiteral("Heroes");
+    }
+    QStringList keys() const
+    {
+        QStringList out;
+        for (QAction* a : window->tbCardCreator->actions())
+            if (!a->isSeparator())
+                out << a->objectName();
+        return out;
+    }
+};
+
+TEST_F(OutputKeys, CardSheetsHaveAButtonAfterCreateAllCards)
+{
+    const QStringList k = keys();
+    const qsizetype at = k.indexOf(QStringLiteral("createsheet"));
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(k[at - 1], QStringLiteral("createall"));
+    EXPECT_EQ(k[at + 1], QStringLiteral("html"));
+    QAction* button = window->tbCardCreator->findChild<QAction*>(QStringLiteral("createsheet"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Create cardsheets"));
+    EXPECT_FALSE(button->icon().isNull());
+
+    // The button runs the command of the selected tab.
+    dialogs.form([](QDialog& f) {
+        auto& d = static_cast<dialogs::frmCardSheet&>(f);
+        d.optCol[1]->click();
+        d.optRow[1]->click();
+        d.cmdOK->click();
+    });
+    button->trigger();
+    EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("1 cardsheet is created."));
+    EXPECT_EQ(QImage(tempPath(QStringLiteral("Heroes Sheet 1.bmp"))).size(), QSize(304, 256));
+}
+
+TEST_F(OutputKeys, LargeCardSheetsComeFromTheShownPreviewNotTheScreen)
+{
+    largeCards(2);
+    set().LargeCards[1].Copies = 1;
+    set().LargeCards[2].Copies = 1;
+    set().Settings.SaveFormat = 0;
+    dialogs.form([](QDialog& f) { static_cast<dialogs::frmCardSheet&>(f).cmdOK->click(); });
+    w().tbCardCreator_ButtonClick(QStringLiteral("createsheet"));
+    EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("1 large cardsheet is created."));
+    QImage sheet(tempPath(QStringLiteral("Heroes Sheet Large 1.bmp")));
+    ASSERT_EQ(sheet.size(), QSize(1216, 768));
+    // Each cell holds what the window draws for its card.
+    EXPECT_EQ(set().CurrentLargeCard, 1);
+    for (int i : {1, 2}) {
+        w().ShowLargeCard(i);
+        EXPECT_EQ(sheet.copy(1 + 608 * (i - 1), 1, 302, 254), w().cardSurface().convertToFormat(QImage::Format_RGB32))
+            << i;
+    }
+}
+
+TEST_F(OutputKeys, PagesAndPrintReachTheirCommands)
+{
+    w().tbCardCreator_ButtonClick(QStringLiteral("html"));
+    EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("Some cards are missing their filenames. Please save all cards "
+                                                    "before creating the HTML sheets."));
+    set().Cards[1].FileName = QStringLiteral("First");
+    w().tbCardCreator_ButtonClick(QStringLiteral("html"));
+    EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("1 HTML sheet is created."));
+    EXPECT_TRUE(QFile::exists(tempPath(QStringLiteral("Heroes 1.htm"))));
+
+    struct Pdf final : output::PrintTarget {
+        QString path;
+        std::unique_ptr<QPrinter> open(QString&) override
+        {
+            auto p = std::make_unique<QPrinter>();
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(path);
+            return p;
+        }
+    } pdf;
+    pdf.path = tempPath(QStringLiteral("card.pdf"));
+    output::PrintTarget* previous = output::installPrintTarget(&pdf);
+    w().tbCardCreator_ButtonClick(QStringLiteral("printcard"));
+    output::installPrintTarget(previous);
+    EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("Printing done!"));
+    EXPECT_GT(QFileInfo(pdf.path).size(), 1000);
+}
+
+} // namespace
+} // namespace vh::test

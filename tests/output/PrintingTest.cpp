@@ -1,0 +1,211 @@
+// Printing the current card into a PDF file, read back with the poppler
+// tools: the heading as text, the card picture at its natural size, the
+// playing piece below the card, and the failures.
+
+#include "output/Printing.h"
+
+#include "support/ScriptedDialogs.h"
+
+#include "FakeEditor.h"
+#include "ReadBack.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace vh;
+using namespace vh::output;
+using platform::Icon;
+using test::Face;
+using test::FakeEditor;
+using test::stampColour;
+
+namespace {
+
+class PdfTarget final : public PrintTarget {
+public:
+    QString path;
+    int resolution = 1200;
+    bool none = false;
+    std::unique_ptr<QPrinter> open(QString& why) override
+    {
+        if (none) {
+            why = QStringLiteral("No printer is installed.");
+            return nullptr;
+        }
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(path);
+        p->setResolution(resolution);
+        return p;
+    }
+};
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("<%1 failed>").arg(program);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The smallest rectangle holding every pixel near `c`.
+QRect extentOf(const QImage& img, QRgb c)
+{
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (test::near(img.pixel(x, y), c, 6))
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// Every pixel of row `y` is white.
+bool whiteRow(const QImage& img, int y)
+{
+    for (int x = 0; x < img.width(); ++x)
+        if (!test::near(img.pixel(x, y), qRgb(255, 255, 255), 40))
+            return false;
+    return true;
+}
+
+class Printing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        target.path = root.filePath(QStringLiteral("page.pdf"));
+        previous = installPrintTarget(&target);
+        ed = std::make_unique<FakeEditor>(test::outputSet(root.path(), 1));
+        ed->set.Settings.SetName = QStringLiteral("New set");
+        ed->set.Cards[1].Title = QStringLiteral("CARD 1");
+        test::addCharacters(ed->set, 1);
+        ed->set.Characters[1].Name = QStringLiteral("Wizard");
+    }
+    void TearDown() override { installPrintTarget(previous); }
+
+    // The page rendered at 96 dots per inch.
+    QImage page()
+    {
+        const QString out = root.filePath(QStringLiteral("page"));
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), target.path, out});
+        return QImage(out + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    }
+    // Width, height and resolution of each picture on the page.
+    QStringList images()
+    {
+        QStringList out;
+        const QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), target.path})
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (qsizetype k = 2; k < lines.size(); ++k) {
+            const QStringList f = lines[k].split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+            if (f.size() > 13 && f[2] == QLatin1String("image"))
+                out << f[3] + QLatin1Char('x') + f[4] + QLatin1Char('@') + f[12];
+        }
+        return out;
+    }
+
+    QTemporaryDir root;
+    PdfTarget target;
+    PrintTarget* previous = nullptr;
+    test::ScriptedDialogs script;
+    std::unique_ptr<FakeEditor> ed;
+};
+
+TEST_F(Printing, TheHeadingIsTextAndTheCardLandsAtItsNaturalSize)
+{
+    PrintCurrentCard(*ed);
+    ASSERT_EQ(script.lastMessage(), QStringLiteral("Printing done!"));
+    EXPECT_EQ(script.messages()[0].caption, QStringLiteral("Print"));
+    EXPECT_EQ(script.messages()[0].icon, Icon::Information);
+
+    const QString text = run(QStringLiteral("pdftotext"), {target.path, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Vornhald Card Set Creator\nNew set - CARD 1"))) << text.toStdString();
+    EXPECT_EQ(images(), QStringList({"304x256@96"}));
+    const QImage img = page();
+    const QRect face = extentOf(img, stampColour(Face::Card, 1));
+    EXPECT_NEAR(face.width(), 150, 3);   // the rendering blurs the edges
+    EXPECT_NEAR(face.height(), 254, 3);
+    // The card 20 pixels below two heading lines of 12 points.
+    int textTop = 0;
+    while (textTop < img.height() && whiteRow(img, textTop))
+        ++textTop;
+    EXPECT_GT(face.top() - textTop, 2 * 16 + 20);
+    EXPECT_LT(face.top() - textTop, 2 * 24 + 20 + 4);
+
+    // Without backs only the face half is printed.
+    ed->set.Settings.NoBack = true;
+    PrintCurrentCard(*ed);
+    EXPECT_EQ(images(), QStringList({"152x256@96"}));
+}
+
+TEST_F(Printing, ThePlayingPieceLandsBelowTheCardAtAnyResolution)
+{
+    ed->tab = Tab::Character;
+    for (int dpi : {72, 300, 1200}) {
+        target.resolution = dpi;
+        script.clear();
+        PrintCurrentCard(*ed);
+        ASSERT_EQ(script.lastMessage(), QStringLiteral("Printing done!")) << dpi;
+        const QImage img = page();
+        const QRect card = extentOf(img, stampColour(Face::Character, 1));
+        const QRect piece = extentOf(img, stampColour(Face::Piece, 1));
+        ASSERT_FALSE(card.isNull()) << dpi;
+        ASSERT_FALSE(piece.isNull()) << dpi;
+        // Two faces side by side, 20 pixels under the card's outline.
+        EXPECT_NEAR(piece.width(), 302, 4) << dpi;
+        EXPECT_NEAR(piece.top() - card.bottom(), 2 + 20 + 1 + 1, 2) << dpi;
+        EXPECT_NEAR(piece.left(), card.left(), 1) << dpi;
+    }
+    EXPECT_EQ(images(), QStringList({"608x256@96", "304x256@96"}));
+    EXPECT_TRUE(run(QStringLiteral("pdftotext"), {target.path, QStringLiteral("-")})
+                    .contains(QStringLiteral("New set - Wizard")));
+
+    // The Card Back tab prints the current character without its piece.
+    ed->tab = Tab::CardBack;
+    PrintCurrentCard(*ed);
+    EXPECT_EQ(images(), QStringList({"608x256@96"}));
+}
+
+TEST_F(Printing, NoPrinterOrARefusedPageIsToldAndNothingIsDone)
+{
+    target.none = true;
+    PrintCurrentCard(*ed);
+    auto msgs = script.messages();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, QStringLiteral("The card is NOT printed.\r\n\r\nNo printer is installed."));
+    EXPECT_EQ(msgs[0].icon, Icon::Critical);
+
+    target.none = false;
+    target.path = root.filePath(QStringLiteral("missing/page.pdf"));
+    script.clear();
+    PrintCurrentCard(*ed);
+    msgs = script.messages();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, QStringLiteral("The card is NOT printed.\r\n\r\nThe printer did not accept the page."));
+
+    // A card that cannot be drawn starts no page.
+    target.path = root.filePath(QStringLiteral("page.pdf"));
+    ed->nullFaces = true;
+    script.clear();
+    PrintCurrentCard(*ed);
+    EXPECT_EQ(script.lastMessage(), QStringLiteral("The card is NOT printed.\r\n\r\nThe card could not be drawn."));
+    EXPECT_FALSE(QFile::exists(target.path));
+}
+
+TEST_F(Printing, AKindWithoutRecordsPrintsNothing)
+{
+    ed->tab = Tab::LargeCard;
+    PrintCurrentCard(*ed);
+    EXPECT_TRUE(script.requests().empty());
+    EXPECT_TRUE(ed->calls.empty());
+    EXPECT_FALSE(QFile::exists(target.path));
+}
+
+} // namespace
