@@ -150,6 +150,36 @@ public:
     // `folderIndex` (0..9); false when cancelled.
     bool choosePicture(const QString& title, int folderIndex, QString& path);
 
+    // ---- picture placement, frame handles, copy and paste, statistics
+    // Mouse handlers take the button mask (1 left, 2 right, 4 middle), the
+    // Shift/Ctrl/Alt mask and the position in twips relative to the control.
+    void picImage_MouseDown(int button, int shift, double x, double y);
+    void picImage_MouseMove(int button, int shift, double x, double y);
+    void picImage_KeyDown(int keyCode, int shift);
+    void picImageLarge_MouseDown(int button, int shift, double x, double y);
+    void picImageLarge_MouseMove(int button, int shift, double x, double y);
+    void picImageLarge_KeyDown(int keyCode, int shift);
+    void picImageCharacter_MouseDown(int button, int shift, double x, double y);
+    void picImageCharacter_MouseMove(int button, int shift, double x, double y);
+    void picImageCharacter_KeyDown(int keyCode, int shift);
+    void picPlayingPieceImage_MouseDown(int button, int shift, double x, double y);
+    void picPlayingPieceImage_MouseMove(int button, int shift, double x, double y);
+    void picPlayingPieceImage_KeyDown(int keyCode, int shift);
+    void lblPicSize_MouseDown(int button, int shift, double x, double y);
+    void lblPicSize_MouseMove(int button, int shift, double x, double y);
+    void lblPicSizeLarge_MouseDown(int button, int shift, double x, double y);
+    void lblPicSizeLarge_MouseMove(int button, int shift, double x, double y);
+    void lblPicSizeCharacter_MouseDown(int button, int shift, double x, double y);
+    void lblPicSizeCharacter_MouseMove(int button, int shift, double x, double y);
+    void connectPlacementHandlers();
+    void CopyCard();
+    void PasteCard();
+    void Statistics();
+    qint32 DragX = 0;   // twips; wide enough for a press anywhere on a very large picture
+    qint32 DragY = 0;
+    qint32 SizeGrabX = 0;   // pixels
+    qint32 SizeGrabY = 0;
+
     // ---- card editors (begin)
     // Connects the card frames' controls to their handlers.
     void connectCardHandlers();
@@ -181,6 +211,8 @@ public:
     Card CopiedCard;
     LargeCard CopiedLargeCard;
     CharacterCard CopiedCharacter;
+    // Which buffers a Copy has filled: an empty buffer is never pasted.
+    bool CopiedCardFilled = false, CopiedLargeCardFilled = false, CopiedCharacterFilled = false;
     bool FillingControls = false;
     std::array<QString, 10> LastFolder;
     CommonDialog dlgQDV;

@@ -329,6 +329,7 @@ void frmQDV::connectHandlers()
 
     connectCardHandlers();
     connectDialogHandlers();
+    connectPlacementHandlers();
 }
 
 // ---------------------------------------------------------------- window services

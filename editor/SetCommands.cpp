@@ -2,6 +2,7 @@
 // exit, toolbar dispatch and keys.
 
 #include "MainWindow.h"
+#include "editor/Keys.h"
 
 #include "document/KbxReader.h"
 #include "document/KbxWriter.h"
@@ -502,9 +503,14 @@ void frmQDV::tbCardCreator_ButtonClick(const QString& key)
         ExportSetAsText();
     } else if (key == QLatin1String("printcard")) {
         output::PrintCurrentCard(*this);
+    } else if (key == QLatin1String("copy")) {
+        CopyCard();
+    } else if (key == QLatin1String("paste")) {
+        PasteCard();
+    } else if (key == QLatin1String("statistics")) {
+        Statistics();
     }
-    // "changepicpath", "copy", "paste", "choosefont", "statistics" and
-    // "about" have no command yet.
+    // "changepicpath", "choosefont" and "about" have no command yet.
 }
 
 // ---------------------------------------------------------------- window events
@@ -560,22 +566,6 @@ void frmQDV::Form_KeyDown(int keyCode, int shift)
     }
 }
 
-namespace {
-int virtualKey(const QKeyEvent* e)
-{
-    const int k = e->key();
-    if (k == Qt::Key_F1) return 112;
-    if (k == Qt::Key_Comma || k == Qt::Key_Less) return 188;
-    if (k == Qt::Key_Period || k == Qt::Key_Greater) return 190;
-    if (k >= Qt::Key_A && k <= Qt::Key_Z) return 65 + (k - Qt::Key_A);
-    return 0;
-}
-int shiftMask(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
-} // namespace
-
 bool frmQDV::eventFilter(QObject* watched, QEvent* event)
 {
     // The window sees every key before the control that has the focus and
@@ -603,7 +593,7 @@ bool frmQDV::eventFilter(QObject* watched, QEvent* event)
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
         if (w == target) {
             seen = {ke, ke->timestamp(), w};
-            if (const int vk = virtualKey(ke))
+            if (const int vk = virtualKey(ke->key()))
                 Form_KeyDown(vk, shiftMask(ke->modifiers()));
         }
     }
