@@ -3,6 +3,7 @@
 #include "resources/BuiltinArt.h"
 
 #include <array>
+#include <mutex>
 
 namespace vh::render::store {
 namespace {
@@ -15,29 +16,40 @@ QImage opaque(const QImage& img)
 
 } // namespace
 
+// Each picture is decoded when it is first asked for: the first screen shows
+// one card back of the many, and start-up should not wait for the rest.
+template <int N>
+class LazyPictures {
+public:
+    using Make = QImage (*)(int);
+    explicit LazyPictures(Make make) : make_(make) {}
+    const QImage& at(int index)
+    {
+        static const QImage none;
+        if (index < 0 || index >= N)
+            return none;
+        std::call_once(once_[size_t(index)], [&] { pictures_[size_t(index)] = opaque(make_(index)); });
+        return pictures_[size_t(index)];
+    }
+
+private:
+    Make make_;
+    std::array<std::once_flag, N> once_;
+    std::array<QImage, N> pictures_;
+};
+
 const QImage& imgCB(int index)
 {
-    static const std::array<QImage, art::kCardBackCount> backs = [] {
-        std::array<QImage, art::kCardBackCount> a;
-        for (int i = 0; i < art::kCardBackCount; ++i)
-            a[i] = opaque(art::cardBack(i));
-        return a;
-    }();
-    static const QImage none;
-    return index >= 0 && index < art::kCardBackCount ? backs[index] : none;
+    static LazyPictures<art::kCardBackCount> backs(&art::cardBack);
+    return backs.at(index);
 }
 
 const QImage& imgChB(int index)
 {
-    static const std::array<QImage, 4> backs = [] {
-        std::array<QImage, 4> a;
-        for (int i = 0; i < art::kCharacterBackCount; ++i)
-            a[i] = opaque(art::characterBack(i));
-        a[3] = opaque(art::largeCardBack());
-        return a;
-    }();
-    static const QImage none;
-    return index >= 0 && index < 4 ? backs[index] : none;
+    static LazyPictures<art::kCharacterBackCount + 1> backs([](int i) {
+        return i < art::kCharacterBackCount ? art::characterBack(i) : art::largeCardBack();
+    });
+    return backs.at(index);
 }
 
 const QImage& picBackTemplate()

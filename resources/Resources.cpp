@@ -4,6 +4,7 @@
 #include "ToolbarKeys.h"
 
 #include <QColor>
+#include <QImageReader>
 #include <QStringList>
 
 namespace vh::art {
@@ -13,7 +14,11 @@ namespace {
 // ever draws from an empty image; the tests make sure this never happens.
 QImage load(const QString& name, int w, int h, QRgb fallback = 0xFF808080)
 {
-    QImage img(QStringLiteral(":/art/") + name);
+    // Read as PNG outright: letting the reader guess would load every image
+    // format plugin on the first picture, a large part of start-up.
+    QImageReader reader(QStringLiteral(":/art/") + name, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage img = reader.read();
     if (img.isNull() || img.width() != w || img.height() != h) {
         img = QImage(w, h, QImage::Format_RGB32);
         img.fill(fallback);
