@@ -1,1 +1,4 @@
 vh_add_bench(bench_document document/DocumentBench.cpp LIBS vh_document)
+# The first open of a document in a fresh process, against a plain line-by-line read.
+vh_add_bench(bench_document_open document/OpenFreshBench.cpp support/BenchSupport.h LIBS vh_document)
+target_include_directories(bench_document_open PRIVATE ${PROJECT_SOURCE_DIR})

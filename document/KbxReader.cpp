@@ -7,6 +7,9 @@
 #include "platform/Dialogs.h"
 
 #include <QByteArrayView>
+#include <QHash>
+
+#include <vector>
 
 namespace vh {
 namespace {
@@ -49,13 +52,13 @@ public:
         return l;
     }
 
-    QString text() { return cp1252::decode(line()); }
+    QString text()
+    {
+        return texts_.get(line(), [](QByteArrayView l) { return cp1252::decode(l); });
+    }
     QString escaped()
     {
-        QString s = text();
-        if (s.contains(u'|'))
-            s.replace(u'|', QStringLiteral("\r\n"));
-        return s;
+        return escapedTexts_.get(line(), [](QByteArrayView l) { return cp1252::decodeReplacing(l, '|', u"\r\n"); });
     }
     double real()
     {
@@ -82,7 +85,12 @@ public:
     }
     bool flag()
     {
-        const QByteArrayView l = line().trimmed();
+        QByteArrayView l = line();
+        if (l == QByteArrayView("True"))
+            return true;
+        if (l == QByteArrayView("False"))
+            return false;
+        l = l.trimmed();
         if (l.compare("True", Qt::CaseInsensitive) == 0)
             return true;
         if (l.compare("False", Qt::CaseInsensitive) == 0)
@@ -106,8 +114,38 @@ public:
     qsizetype linesLeftAtMost() const { return end_ - p_; }
 
 private:
+    // Values that come again from record to record (type texts, a shared
+    // background, the artist, font names) are decoded once and the records
+    // share the one string. A slot remembers the last line that hashed to it.
+    class SharedValues {
+    public:
+        template <class Decode> QString get(QByteArrayView raw, Decode decode)
+        {
+            if (raw.isEmpty())
+                return QString();
+            if (slots_.empty())
+                slots_.resize(kSlots);
+            Slot& slot = slots_[qHash(raw) & (kSlots - 1)];
+            if (slot.raw != raw) {
+                slot.raw = raw;
+                slot.value = decode(raw);
+            }
+            return slot.value;
+        }
+
+    private:
+        static constexpr size_t kSlots = 4096;
+        struct Slot {
+            QByteArrayView raw;   // into the document, which outlives the reader
+            QString value;
+        };
+        std::vector<Slot> slots_;
+    };
+
     const char* p_;
     const char* end_;
+    SharedValues texts_;
+    SharedValues escapedTexts_;
 };
 
 template <class T> void reserveFor(std::vector<T>& list, const LineSource& in, int count, int linesEach)
@@ -222,7 +260,7 @@ void readNewCardBacks(LineSource& in, CardSet& set)
     set.NewCardBacks.assign(1, NewCardBack{});
     reserveFor(set.NewCardBacks, in, set.NumNewCardBacks, 13);
     for (int i = 0; i < set.NumNewCardBacks; ++i) {
-        NewCardBack b;
+        NewCardBack& b = set.NewCardBacks.emplace_back();
         b.Text = in.escaped();
         b.FileName = in.text();
         b.FrameColor = in.colour();
@@ -232,7 +270,6 @@ void readNewCardBacks(LineSource& in, CardSet& set)
         b.PicturePath = in.text();
         b.UsePicture = in.flag();
         ReadFont(in, b.Font);
-        set.NewCardBacks.push_back(std::move(b));
     }
 }
 
@@ -274,7 +311,7 @@ void readCards(LineSource& in, CardSet& set, int v)
     set.Cards.assign(1, Card{});
     reserveFor(set.Cards, in, set.NumCards, v >= 8 ? 23 : 17);
     for (int i = 0; i < set.NumCards; ++i) {
-        Card c;
+        Card& c = set.Cards.emplace_back();
         c.Title = in.text();
         c.Copies = v >= 3 ? in.int16() : Int16(1);
         c.TypeLeft = in.text();
@@ -303,7 +340,6 @@ void readCards(LineSource& in, CardSet& set, int v)
         c.BackKind = in.int16();
         c.BackColor = in.colour();
         c.FileName = in.text();
-        set.Cards.push_back(std::move(c));
     }
 }
 
@@ -313,7 +349,7 @@ void readLargeCards(LineSource& in, CardSet& set)
     set.LargeCards.assign(1, LargeCard{});
     reserveFor(set.LargeCards, in, set.NumLargeCards, 14);
     for (int i = 0; i < set.NumLargeCards; ++i) {
-        LargeCard c;
+        LargeCard& c = set.LargeCards.emplace_back();
         c.Title = in.text();
         c.Copies = in.int16();
         c.ShowPicture = in.flag();
@@ -328,7 +364,6 @@ void readLargeCards(LineSource& in, CardSet& set)
         c.BackPicturePath = in.text();
         c.BackColor = in.colour();
         c.FileName = in.text();
-        set.LargeCards.push_back(std::move(c));
     }
 }
 
@@ -338,7 +373,7 @@ void readCharacters(LineSource& in, CardSet& set)
     set.Characters.assign(1, CharacterCard{});
     reserveFor(set.Characters, in, set.NumCharacters, 21);
     for (int i = 0; i < set.NumCharacters; ++i) {
-        CharacterCard c;
+        CharacterCard& c = set.Characters.emplace_back();
         c.Name = in.text();
         c.SpecialAbilities = in.escaped();
         c.Alignment = in.text();
@@ -360,7 +395,6 @@ void readCharacters(LineSource& in, CardSet& set)
         c.PiecePicturePath = in.text();
         c.PieceLeft = in.real();
         c.PieceTop = in.real();
-        set.Characters.push_back(std::move(c));
     }
 }
 

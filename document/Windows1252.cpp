@@ -58,20 +58,38 @@ QByteArray encode(QStringView text, bool* lossy)
 
 QString decode(QByteArrayView bytes)
 {
-    // Outside 0x80..0x9F the code page is Latin-1, which Qt converts fast.
-    bool latin1 = true;
-    for (const char b : bytes)
-        if ((static_cast<unsigned char>(b) & 0xE0) == 0x80) {
-            latin1 = false;
-            break;
-        }
-    if (latin1)
-        return bytes.isEmpty() ? QString() : QString::fromLatin1(bytes);
-    QString out(bytes.size(), Qt::Uninitialized);
+    return decodeReplacing(bytes, '\0', QStringView());
+}
+
+QString decodeReplacing(QByteArrayView bytes, char marker, QStringView replacement)
+{
+    if (bytes.isEmpty())
+        return QString();
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    const auto m = static_cast<unsigned char>(marker);
+    qsizetype markers = 0;
+    if (m != 0 && !replacement.isEmpty())
+        for (qsizetype i = 0; i < n; ++i)
+            markers += s[i] == m;
+    // One pass straight into the final string: no Latin-1 copy in between.
+    QString out(n + markers * (replacement.size() - 1), Qt::Uninitialized);
     char16_t* d = reinterpret_cast<char16_t*>(out.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        d[i] = (b >= 0x80 && b < 0xA0) ? kHigh[b - 0x80] : b;
+    if (markers == 0) {
+        for (qsizetype i = 0; i < n; ++i) {
+            const unsigned char b = s[i];
+            d[i] = (b & 0xE0) == 0x80 ? kHigh[b - 0x80] : b;
+        }
+        return out;
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char b = s[i];
+        if (b == m) {
+            for (const QChar c : replacement)
+                *d++ = c.unicode();
+        } else {
+            *d++ = (b & 0xE0) == 0x80 ? kHigh[b - 0x80] : b;
+        }
     }
     return out;
 }

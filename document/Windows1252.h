@@ -11,5 +11,7 @@ namespace vh::cp1252 {
 QByteArray encode(QStringView text, bool* lossy = nullptr);
 void appendEncoded(QByteArray& out, QStringView text, bool* lossy = nullptr);
 QString decode(QByteArrayView bytes);
+// Decodes with every `marker` byte (an ASCII character) taken as `replacement`.
+QString decodeReplacing(QByteArrayView bytes, char marker, QStringView replacement);
 
 } // namespace vh::cp1252

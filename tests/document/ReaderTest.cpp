@@ -532,3 +532,35 @@ TEST(KbxReader, OwnRowsOfTheOpenSetAreDropped)
     EXPECT_EQ(set.NumCharacters, 0);
     EXPECT_EQ(set.LargeCards.size(), 1u);
 }
+
+TEST(KbxReader, ValuesRepeatedAcrossRecordsAreSharedAndReadAsStored)
+{
+    CardSet written = test::newSet();
+    written.NumCards = 3;
+    written.Cards.resize(4);
+    for (int i = 1; i <= 3; ++i) {
+        InitCard(written, i);
+        Card& c = written.Cards[size_t(i)];
+        c.BackgroundPath = QStringLiteral("C:\\Art\\Caf\u00e9 \u20ac.jpg");
+        // The same bytes in a plain and in an escaped line: only the escaped one breaks.
+        c.BoldText = QStringLiteral("A|B");
+        c.Information = QStringLiteral("A\r\nB");
+        c.Artist = i == 2 ? QString() : QStringLiteral("Ann");
+    }
+    written.Cards[3].Information = QStringLiteral("\u201cQuoted\u201d\r\n\r\nend|");
+    test::ScriptedDialogs dialogs;
+    CardSet set = test::newSet();
+    ASSERT_TRUE(readCardSetDocument(set, cardSetDocument(written)));
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const Card& c = set.Cards[size_t(i)];
+        EXPECT_EQ(c.BackgroundPath, written.Cards[size_t(i)].BackgroundPath);
+        EXPECT_EQ(c.BoldText, QStringLiteral("A|B"));
+        EXPECT_EQ(c.Artist, written.Cards[size_t(i)].Artist);
+        EXPECT_TRUE(c.BackgroundPath.isSharedWith(set.Cards[1].BackgroundPath));
+    }
+    EXPECT_EQ(set.Cards[1].Information, QStringLiteral("A\r\nB"));
+    EXPECT_EQ(set.Cards[2].Information, QStringLiteral("A\r\nB"));
+    // A "|" written as it stands reads back as a line break.
+    EXPECT_EQ(set.Cards[3].Information, QStringLiteral("\u201cQuoted\u201d\r\n\r\nend\r\n"));
+}
