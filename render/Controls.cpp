@@ -84,7 +84,21 @@ void Control::setGeometryPx(double left, double top, double width, double height
 void Control::syncGeometry()
 {
     const int off = borderOf(parentWidget());
-    setGeometry(toPixel(l_) + off, toPixel(t_) + off, std::max(0, toPixel(w_)), std::max(0, toPixel(h_)));
+    const QRect g(toPixel(l_) + off, toPixel(t_) + off, std::max(0, toPixel(w_)), std::max(0, toPixel(h_)));
+    setGeometry(g);
+    // A box with a border shows its children inside the border only, so a
+    // picture moved in its frame never paints over the frame's edge.
+    if (off) {
+        const QRect visible = parentWidget()->rect().adjusted(off, off, -off, -off).intersected(g);
+        if (visible == g)
+            clearMask();
+        else if (visible.isEmpty())
+            setMask(QRegion(-1, -1, 1, 1));   // nothing of it shows
+        else
+            setMask(QRegion(visible.translated(-g.topLeft())));
+    } else if (!mask().isEmpty()) {
+        clearMask();
+    }
 }
 
 void Control::mousePressEvent(QMouseEvent* e)
@@ -309,6 +323,7 @@ void PictureBox::recompose()
 
 void PictureBox::sizeChanged()
 {
+    resyncChildren();   // their visible part ends at the border
     const int w = std::max(0, toPixel(widthPx()) - 2 * borderPx());
     const int h = std::max(0, toPixel(heightPx()) - 2 * borderPx());
     if (image_.width() == w && image_.height() == h)

@@ -218,6 +218,28 @@ TEST_F(Placement, DragRepaintsThePictureNotTheCardFace)
     w().hide();
 }
 
+// The frame clips its picture inside its border, wherever the picture goes.
+TEST_F(Placement, TheFrameBorderStaysInSightOfAMovedPicture)
+{
+    set().Cards[1].PicturePath = writePicture(QStringLiteral("pic.bmp"), 300, 200, Qt::red);
+    w().ShowCard(1);
+    ASSERT_TRUE(pv().picFrame->Border());
+    auto borderIsBlack = [this] {
+        const QImage frame = pv().picFrame->grab().toImage();
+        const int w = frame.width(), h = frame.height();
+        for (QPoint p : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
+            if ((frame.pixel(p) & 0xFFFFFF) != 0)
+                return false;
+        return (frame.pixel(w / 2, h / 2) & 0xFFFFFF) == 0xFF0000;
+    };
+    EXPECT_TRUE(borderIsBlack());
+    QTest::mousePress(pv().picImage, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(pv().picImage, QPoint(60, 70));
+    QTest::mouseRelease(pv().picImage, Qt::LeftButton, {}, QPoint(60, 70));
+    ASSERT_LT(set().Cards[1].PicLeft, 0);
+    EXPECT_TRUE(borderIsBlack());
+}
+
 // ---------------------------------------------------------------- keys
 
 struct KeyCase {
