@@ -3,6 +3,7 @@
 #include "resources/BuiltinArt.h"
 
 #include <QDialog>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace vh::dialogs {
@@ -58,6 +59,32 @@ QString oneLine(const QString& text)
     t.remove(QLatin1Char('\r'));
     t.remove(QLatin1Char('\n'));
     return t;
+}
+
+namespace {
+QColor fromBgr(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+} // namespace
+
+Swatch::Swatch(QWidget* parent) : QWidget(parent) {}
+
+void Swatch::setColour(quint32 bgr)
+{
+    colour_ = bgr;
+    update();
+}
+
+void Swatch::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), fromBgr(colour_));
+    p.setPen(Qt::black);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void Swatch::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit click();
 }
 
 PicturePanel::PicturePanel(QWidget* parent) : QFrame(parent)

@@ -37,6 +37,22 @@ void setDialogFrame(QDialog& d, const QString& caption, int clientWidth, int cli
 // one value per line, so line breaks (pasted ones, say) are dropped.
 QString oneLine(const QString& text);
 
+// A picture box used as a colour swatch; a click runs `click`.
+class Swatch : public QWidget {
+    Q_OBJECT
+public:
+    explicit Swatch(QWidget* parent = nullptr);
+    void setColour(quint32 bgr);   // &H00BBGGRR
+    quint32 colour() const { return colour_; }
+signals:
+    void click();
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+private:
+    quint32 colour_ = 0x00FFFFFF;
+};
+
 // A sunken box that shows a picture unscaled from its top-left corner.
 class PicturePanel : public QFrame {
     Q_OBJECT

@@ -294,42 +294,4 @@ bool UpDown::setValue(int v)
     return true;
 }
 
-// ---- Swatch
-
-namespace {
-QColor fromBgr(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
-} // namespace
-
-Swatch::Swatch(QWidget* parent) : QWidget(parent) {}
-
-void Swatch::setColour(quint32 bgr)
-{
-    colour_ = bgr;
-    update();
-}
-
-void Swatch::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), fromBgr(colour_));
-    p.setPen(Qt::black);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-void Swatch::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton)
-        emit click();
-}
-
-QToolButton* pictureButton(QWidget* parent, const QImage& glyph, const QString& toolTip)
-{
-    auto* b = new QToolButton(parent);
-    b->setIcon(QIcon(QPixmap::fromImage(glyph)));
-    b->setIconSize(QSize(8, 8));
-    if (!toolTip.isEmpty())
-        b->setToolTip(toolTip);
-    return b;
-}
-
 } // namespace vh::editor

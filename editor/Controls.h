@@ -9,6 +9,8 @@
 // Every control emits `change` (text or value changed) and/or `click`
 // (item chosen, box ticked), and `gotFocus`.
 
+#include "dialogs/FormParts.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -137,23 +139,8 @@ private:
     int max_ = 999;
 };
 
-// A picture box used as a colour swatch or small box; click runs `click`.
-class Swatch : public QWidget {
-    Q_OBJECT
-public:
-    explicit Swatch(QWidget* parent = nullptr);
-    void setColour(quint32 bgr);
-    quint32 colour() const { return colour_; }
-signals:
-    void click();
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-private:
-    quint32 colour_ = 0x00FFFFFF;
-};
-
-// Small push button that shows a picture (add, delete, delete-picture).
-QToolButton* pictureButton(QWidget* parent, const QImage& glyph, const QString& toolTip);
+// The colour swatch and the small picture buttons are the dialogs' too.
+using dialogs::Swatch;
+using dialogs::pictureButton;
 
 } // namespace vh::editor

@@ -4,7 +4,9 @@
 #include "MainWindow.h"
 
 #include "dialogs/frmCardList.h"
+#include "dialogs/frmChangeFont.h"
 #include "dialogs/frmSetInfo.h"
+#include "render/Render.h"
 
 namespace vh::editor {
 
@@ -23,6 +25,17 @@ void frmQDV::CustomizeSet()
         FillCardTypeList();
     }
     ShowCard(set_.CurrentCard);
+}
+
+void frmQDV::ChangeFonts()
+{
+    {
+        dialogs::frmChangeFont fonts(set_.Settings, this);
+        platform::dialogs().showModal(fonts);
+    }
+    render::SetFont(pv(), set_.Settings);
+    // The artist credit in the artist colour, as an edit of the artist does.
+    txtArtist_Change();
 }
 
 namespace {

@@ -15,12 +15,7 @@ namespace vh::editor {
 
 namespace {
 
-template <class W>
-W* place(W* w, int x, int y, int width, int height)
-{
-    w->setGeometry(x, y, width, height);
-    return w;
-}
+using dialogs::place;
 
 QLabel* label(QWidget* parent, const QString& caption, int x, int y, int w = 65, int h = 17,
               QWidget* buddy = nullptr, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)

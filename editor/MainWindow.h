@@ -186,6 +186,7 @@ public:
     // ---- card editors (end)
 
     // ---- dialogs (DialogCommands.cpp)
+    void ChangeFonts();
     void cmdSort_Click();
     void cmdSortLarge_Click();
     void cmdSortCharacter_Click();

@@ -489,6 +489,8 @@ void frmQDV::tbCardCreator_ButtonClick(const QString& key)
         OpenSet();
     } else if (key == QLatin1String("setinfo")) {
         CustomizeSet();
+    } else if (key == QLatin1String("choosefont")) {
+        ChangeFonts();
     } else if (key == QLatin1String("exportback")) {
         output::ExportCardBacks(*this);
     } else if (key == QLatin1String("createone")) {
@@ -510,7 +512,7 @@ void frmQDV::tbCardCreator_ButtonClick(const QString& key)
     } else if (key == QLatin1String("statistics")) {
         Statistics();
     }
-    // "changepicpath", "choosefont" and "about" have no command yet.
+    // "changepicpath" and "about" have no command yet.
 }
 
 // ---------------------------------------------------------------- window events

@@ -1,0 +1,195 @@
+// The font dialog: which place changes which font, the samples that show
+// it, Reset, the artist colour, and what the main window does afterwards.
+
+#include "DialogFixture.h"
+
+#include "dialogs/frmChangeFont.h"
+#include "render/CardPreviews.h"
+
+namespace vh::test {
+namespace {
+
+using dialogs::frmChangeFont;
+
+platform::FontChoice chosenFont()
+{
+    platform::FontChoice f;
+    f.name = QStringLiteral("DejaVu Serif");
+    f.size = 11.3;
+    f.bold = true;
+    f.italic = true;
+    f.color = 0x000000C0;
+    return f;
+}
+
+class ChangeFontTest : public DialogFixture {
+protected:
+    void changeFonts(std::function<void(frmChangeFont&)> user)
+    {
+        onForm<frmChangeFont>([user](frmChangeFont& d) {
+            user(d);
+            d.cmdDone->click();
+        });
+        w().tbCardCreator_ButtonClick(QStringLiteral("choosefont"));
+    }
+
+    static void expectShows(const render::Label* l, const FontRecord& f)
+    {
+        EXPECT_EQ(l->TextFont().Name, f.Name);
+        EXPECT_DOUBLE_EQ(l->TextFont().Size, f.Size);
+        EXPECT_EQ(l->TextFont().Bold, f.Bold);
+        EXPECT_EQ(l->TextFont().Italic, f.Italic);
+        EXPECT_EQ(l->ForeColor(), f.Color);
+    }
+};
+
+struct PlaceCase {
+    int tab;
+    int option;
+    const char* caption;
+    FontRecord SetSettings::*font;
+    std::vector<render::Label* render::CardPreviews::*> labels;
+};
+
+TEST_F(ChangeFontTest, EachPlaceChangesItsOwnFontAndItsSamples)
+{
+    using P = render::CardPreviews;
+    const PlaceCase cases[] = {
+        {1, 0, "Card &Type", &SetSettings::FontType, {}},
+        {1, 1, "Card &Name", &SetSettings::FontTitle, {&P::lblTitle}},
+        {1, 2, "&Bold text", &SetSettings::FontBoldText, {&P::lblBold}},
+        {1, 3, "&Information text", &SetSettings::FontInformation, {&P::lblInformation}},
+        {1, 4, "&Autonumber", &SetSettings::FontAutonumber,
+         {&P::lblAutonumber, &P::lblAutonumberLarge, &P::lblAutonumberCharacter}},
+        {2, 0, "Card &Title", &SetSettings::FontTitleLarge, {&P::lblTitleLarge}},
+        {2, 1, "&Information text", &SetSettings::FontInformationLarge, {&P::lblInformationLarge}},
+        {3, 0, "Character &Name", &SetSettings::FontCharacter, {&P::lblCharacter}},
+        {3, 1, "&Information", &SetSettings::FontCharacterInfo,
+         {&P::lblAlignmentTitle, &P::lblAlignment, &P::lblStartTitle, &P::lblStart}},
+        {3, 2, "Special &title", &SetSettings::FontSpecialTitle, {&P::lblSpecialTitle}},
+        {3, 3, "&Special abilities", &SetSettings::FontSpecial, {&P::lblSpecial}},
+        {4, 0, "Character &Name", &SetSettings::FontPlayingPieceName, {&P::lblPlayingPieceName}},
+    };
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(frmChangeFont::fontOf(c.tab, c.option), c.font);
+        const SetSettings before = set().Settings;
+        changeFonts([&](frmChangeFont& d) {
+            dialogs.font(chosenFont());
+            d.tbCard->setCurrentIndex(c.tab - 1);
+            EXPECT_EQ(d.optFPlace[size_t(c.option)]->text(), QString::fromLatin1(c.caption));
+            d.optFPlace[size_t(c.option)]->click();
+            // Odd cases by a double-click on the place, the others by the button.
+            if (c.option % 2) {
+                QTest::mouseDClick(d.optFPlace[size_t(c.option)], Qt::LeftButton);
+            } else {
+                d.cmdChangeFont->click();
+            }
+            const FontRecord& f = set().Settings.*c.font;
+            EXPECT_EQ(f.Name, QStringLiteral("DejaVu Serif"));
+            EXPECT_DOUBLE_EQ(f.Size, double(11.3f));
+            EXPECT_TRUE(f.Bold && f.Italic);
+            EXPECT_EQ(f.Color, 0x000000C0u);
+            auto labels = c.labels;
+            if (c.font == &SetSettings::FontType)
+                for (render::Label* l : d.samples->lblType)
+                    expectShows(l, f);
+            for (auto m : labels)
+                expectShows((*d.samples).*m, f);
+        });
+        SetSettings expected = before;
+        expected.*c.font = set().Settings.*c.font;
+        EXPECT_EQ(set().Settings, expected);   // no other font changed
+        set().Settings = before;
+    }
+    EXPECT_EQ(frmChangeFont::fontOf(2, 2), nullptr);
+    EXPECT_EQ(frmChangeFont::fontOf(5, 0), nullptr);
+}
+
+TEST_F(ChangeFontTest, OpensOnTheCardTabAndATabSwitchResetsThePlaces)
+{
+    changeFonts([](frmChangeFont& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Change Fonts"));
+        EXPECT_EQ(d.size(), QSize(483, 356));
+        EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_TRUE(d.cmdChangeFont->isDefault());
+        EXPECT_EQ(d.selectedTab(), 1);
+        EXPECT_TRUE(d.samples->picCard->isVisible());
+        EXPECT_FALSE(d.samples->picCardLarge->isVisible());
+        EXPECT_EQ(d.samples->picCard->pos(), QPoint(152, 40));
+        EXPECT_EQ(d.samples->lblTitle->Caption(), QStringLiteral("PROGRAMMER"));
+        EXPECT_TRUE(d.samples->lblSpecial->Caption().startsWith(QStringLiteral("1) You may hack")));
+        for (int i = 0; i < 5; ++i)
+            EXPECT_TRUE(d.optFPlace[size_t(i)]->isVisible());
+        d.optFPlace[4]->click();
+        d.tbCard->setCurrentIndex(1);
+        EXPECT_EQ(d.selectedPlace(), 0);
+        EXPECT_EQ(d.optFPlace[0]->text(), QStringLiteral("Card &Title"));
+        EXPECT_TRUE(d.optFPlace[1]->isVisible());
+        EXPECT_FALSE(d.optFPlace[2]->isVisible());
+        EXPECT_TRUE(d.samples->picCardLarge->isVisible());
+        EXPECT_FALSE(d.samples->picCard->isVisible());
+        d.tbCard->setCurrentIndex(3);
+        EXPECT_TRUE(d.samples->picPlayingPiece->isVisible());
+        EXPECT_FALSE(d.optFPlace[1]->isVisible());
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+    });
+}
+
+TEST_F(ChangeFontTest, ResetRestoresEveryFontAndKeepsTheArtistColour)
+{
+    SetSettings defaults = set().Settings;
+    SetDefaultFont(defaults);
+    set().Settings.FontNumber.Name = QStringLiteral("Odd");
+    set().Settings.FontSpecial.Size = 30;
+    changeFonts([&](frmChangeFont& d) {
+        dialogs.color(0x00123456u);
+        QTest::mouseClick(d.picArtistColor, Qt::LeftButton);
+        EXPECT_EQ(d.picArtistColor->colour(), 0x00123456u);
+        dialogs.color(std::nullopt);
+        QTest::mouseClick(d.picArtistColor, Qt::LeftButton);   // cancelled
+        EXPECT_EQ(d.picArtistColor->colour(), 0x00123456u);
+        d.cmdReset->click();
+        expectShows(d.samples->lblNumber, defaults.FontNumber);
+        expectShows(d.samples->lblSpecial, defaults.FontSpecial);
+    });
+    defaults.ArtistColor = 0x00123456u;
+    EXPECT_EQ(set().Settings, defaults);
+    const auto colours = std::count_if(dialogs.requests().begin(), dialogs.requests().end(),
+                                       [](const Recorded& r) { return r.kind == Recorded::Kind::Color; });
+    EXPECT_EQ(colours, 2);
+    EXPECT_EQ(dialogs.requests().back().title, QStringLiteral("Choose colour"));
+}
+
+TEST_F(ChangeFontTest, CancelledChooserLeavesTheFontAndTheWindowFollowsTheSettings)
+{
+    const FontRecord before = set().Settings.FontType;
+    changeFonts([&](frmChangeFont& d) {
+        dialogs.font(std::nullopt);
+        d.cmdChangeFont->click();
+    });
+    EXPECT_EQ(set().Settings.FontType, before);
+    EXPECT_EQ(dialogs.requests().back().title, QStringLiteral("Choose font"));
+
+    // A title font chosen in the dialog reaches the main window's preview,
+    // and the artist credit is drawn again in the new artist colour.
+    w().txtArtist->setText(QStringLiteral("A. Painter"));
+    changeFonts([&](frmChangeFont& d) {
+        dialogs.font(chosenFont());
+        dialogs.color(0x000000FFu);
+        d.optFPlace[1]->click();
+        d.cmdChangeFont->click();
+        QTest::mouseClick(d.picArtistColor, Qt::LeftButton);
+    });
+    expectShows(pv().lblTitle, set().Settings.FontTitle);
+    EXPECT_EQ(set().Settings.ArtistColor, 0x000000FFu);
+    EXPECT_GT(countColour(pv().picArtistDest->Image(), QColor(255, 0, 0)), 0);
+
+    const CardSet back = savedAndReopened();
+    EXPECT_EQ(back.Settings.FontTitle, set().Settings.FontTitle);
+    EXPECT_EQ(back.Settings.ArtistColor, 0x000000FFu);
+}
+
+} // namespace
+} // namespace vh::test
