@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 namespace vh::doc {
@@ -14,32 +15,6 @@ namespace vh::doc {
 template <class T> int usedCount(int count, const std::vector<T>& list)
 {
     return std::clamp(count, 0, std::max(0, static_cast<int>(list.size()) - 1));
-}
-
-inline bool hasLineBreak(QStringView s)
-{
-    for (const QChar c : s)
-        if (c == u'\r' || c == u'\n')
-            return true;
-    return false;
-}
-
-// Every CR LF, lone CR and lone LF becomes `replacement`.
-inline QString replaceLineBreaks(QStringView s, QStringView replacement)
-{
-    QString out;
-    out.reserve(s.size());
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n')
-                ++i;
-            out += replacement;
-        } else {
-            out += c;
-        }
-    }
-    return out;
 }
 
 class LineWriter {
@@ -57,17 +32,32 @@ public:
         out_.append(s);
         end();
     }
-    // A value that must stay on its line: line breaks become `replacement`.
+    // A value that must stay on its line: every CR LF, lone CR and lone LF
+    // becomes `replacement`; encoded in one pass, run by run.
     void oneLine(QStringView s, QStringView replacement)
     {
-        if (hasLineBreak(s))
-            raw(replaceLineBreaks(s, replacement));
-        else
-            raw(s);
+        qsizetype run = 0;
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            const QChar c = s[i];
+            if (c != u'\r' && c != u'\n')
+                continue;
+            cp1252::appendEncoded(out_, s.sliced(run, i - run), &lossy_);
+            cp1252::appendEncoded(out_, replacement, &lossy_);
+            if (c == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n')
+                ++i;
+            run = i + 1;
+        }
+        cp1252::appendEncoded(out_, s.sliced(run), &lossy_);
+        end();
     }
     // A text that may span lines; every line ends in CR LF.
     void multiLine(QStringView s) { oneLine(s, u"\r\n"); }
-    void number(long long v) { ascii(QByteArray::number(v)); }
+    void number(long long v)
+    {
+        char buf[24];
+        const auto res = std::to_chars(buf, buf + sizeof buf, v);
+        ascii(QByteArrayView(buf, res.ptr - buf));
+    }
 
     QByteArray take() { return std::move(out_); }
     bool lossy() const { return lossy_; }

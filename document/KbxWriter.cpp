@@ -24,7 +24,11 @@ public:
     void integer(long long v) { w_.number(v); }
     // Colours are stored as signed 32-bit values.
     void colour(Colour c) { w_.number(static_cast<qint32>(c)); }
-    void real(double v) { w_.ascii(num::formatReal(v).toLatin1()); }
+    void real(double v)
+    {
+        num::RealText buf;
+        w_.ascii(num::formatRealTo(v, buf));
+    }
     void literal(const char* s) { w_.latin1(s); }
 
     void WriteFont(const FontRecord& f)

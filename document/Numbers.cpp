@@ -28,20 +28,27 @@ std::optional<qint16> toInt16(double v) { return toInt<qint16>(v); }
 
 std::optional<qint32> toInt32(double v) { return toInt<qint32>(v); }
 
-QString formatReal(double v)
+QByteArrayView formatRealTo(double v, RealText& buf)
 {
     // Non-finite values never come from editing; write something the reader
     // takes rather than a word that would make the whole document unreadable.
-    if (v == 0 || std::isnan(v))
-        return QStringLiteral("0");
+    if (v == 0 || std::isnan(v)) {
+        buf[0] = '0';
+        return QByteArrayView(buf.data(), 1);
+    }
     if (std::isinf(v))
         v = std::copysign(std::numeric_limits<double>::max(), v);
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    for (char* p = buf; p != res.ptr; ++p)
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v);
+    for (char* p = buf.data(); p != res.ptr; ++p)
         if (*p == 'e')
             *p = 'E';
-    return QString::fromLatin1(buf, res.ptr - buf);
+    return QByteArrayView(buf.data(), res.ptr - buf.data());
+}
+
+QString formatReal(double v)
+{
+    RealText buf;
+    return QString::fromLatin1(formatRealTo(v, buf));
 }
 
 std::optional<double> parseRealLatin1(QByteArrayView text, bool* tooLarge)

@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
+#include <array>
 #include <optional>
 
 namespace vh::num {
@@ -15,6 +16,9 @@ std::optional<qint32> toInt32(double v);
 // Shortest text that reads back to the same value, "." whatever the locale,
 // no decimal point for whole values: "7", "-0.5", "1E+20", "1.5E-07".
 QString formatReal(double v);
+// The same text, ASCII, in `buf`.
+using RealText = std::array<char, 64>;
+QByteArrayView formatRealTo(double v, RealText& buf);
 // Reads a number as documents store it: blanks around it ignored, an optional
 // sign, digits with "." (or "," from machines that wrote one) and an optional
 // exponent (".5" and "1E+20" included). nullopt when the text is no number.

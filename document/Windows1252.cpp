@@ -27,25 +27,33 @@ int byteFor(char16_t c)
 void appendEncoded(QByteArray& out, QStringView text, bool* lossy)
 {
     const qsizetype n = text.size();
+    if (n == 0)
+        return;
     const char16_t* s = text.utf16();
+    // One byte at most for each code unit, written straight into the array.
+    const qsizetype start = out.size();
+    out.resize(start + n);
+    char* const begin = out.data() + start;
+    char* d = begin;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = s[i];
         if (c < 0x80) {
-            out.append(static_cast<char>(c));
+            *d++ = static_cast<char>(c);
             continue;
         }
         const int b = byteFor(c);
         if (b >= 0) {
-            out.append(static_cast<char>(b));
+            *d++ = static_cast<char>(b);
             continue;
         }
         // One "?" for a whole surrogate pair: it is one character.
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
             ++i;
-        out.append('?');
+        *d++ = '?';
         if (lossy)
             *lossy = true;
     }
+    out.resize(start + (d - begin));
 }
 
 QByteArray encode(QStringView text, bool* lossy)

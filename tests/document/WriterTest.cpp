@@ -83,6 +83,25 @@ TEST(KbxWriter, EachValueStaysOnItsLine)
     EXPECT_EQ(lines[card + 18], "first|second|third|fourth|fifth");
 }
 
+TEST(KbxWriter, BreaksAtTheEndsAndCharactersWithoutACode)
+{
+    struct Case { QString information; QByteArray line; bool lossy; } cases[] = {
+        {QStringLiteral("\r\nstarts and ends\r"), "|starts and ends|", false},
+        {QStringLiteral("\n\n"), "||", false},
+        {QStringLiteral("\u7adc\r\n\u20ac \U0001F409"), "?|\x80 ?", true},
+        {QString(), "", false},
+    };
+    for (const Case& c : cases) {
+        CardSet set = test::newSet();
+        set.Cards[1].Information = c.information;
+        bool lossy = false;
+        const QList<QByteArray> lines = linesOf(cardSetDocument(set, &lossy));
+        ASSERT_EQ(lines.size(), 116);
+        EXPECT_EQ(lines[83 + 18], c.line) << c.information.toStdString();
+        EXPECT_EQ(lossy, c.lossy) << c.information.toStdString();
+    }
+}
+
 TEST(KbxWriter, CountsNeverRunPastTheLists)
 {
     // Counts read from elsewhere may disagree with the lists; the document
