@@ -132,6 +132,48 @@ TEST_F(Placement, CharacterFrameLaysOutTheTextColumn)
     EXPECT_DOUBLE_EQ(p.lblAlignment->Left(), 223);
 }
 
+// On screen a picture inside a framed box stops at the frame's line, as on
+// the written card: the line stays black on every side.
+TEST_F(Placement, ThePreviewShowsTheFrameLineOverAnyPicture)
+{
+    struct Case { const char* name; PictureBox* frame; PictureBox* image; };
+    const Case cases[] = {
+        {"card", p.picFrame, p.picImage},
+        {"large card", p.picFrameLarge, p.picImageLarge},
+        {"character", p.picFrameCharacter, p.picImageCharacter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.frame->setBorder(true);
+        c.image->setAutoSize(true);
+        c.image->setPicture(solidPicture(c.frame->width() + 40, c.frame->height() + 40, qRgb(0, 200, 0)));
+        c.image->Move(-20 * 15.0, -20 * 15.0);   // twips: the picture overhangs every side
+        const QImage shown = c.frame->grab().toImage();
+        const int w = shown.width(), h = shown.height();
+        for (int x = 0; x < w; ++x) {
+            ASSERT_EQ(shown.pixel(x, 0) & 0xFFFFFF, 0u) << "top " << x;
+            ASSERT_EQ(shown.pixel(x, h - 1) & 0xFFFFFF, 0u) << "bottom " << x;
+        }
+        for (int y = 0; y < h; ++y) {
+            ASSERT_EQ(shown.pixel(0, y) & 0xFFFFFF, 0u) << "left " << y;
+            ASSERT_EQ(shown.pixel(w - 1, y) & 0xFFFFFF, 0u) << "right " << y;
+        }
+        EXPECT_EQ(shown.pixel(1, 1) & 0xFFFFFF, 0x00C800u);
+        EXPECT_EQ(shown.pixel(w - 2, h - 2) & 0xFFFFFF, 0x00C800u);
+
+        // Without the line the picture reaches the edge, and a picture
+        // wholly inside needs no cut at all.
+        c.frame->setBorder(false);
+        EXPECT_EQ(c.frame->grab().toImage().pixel(0, 0) & 0xFFFFFF, 0x00C800u);
+        c.frame->setBorder(true);
+        c.image->setPicture(solidPicture(4, 4, qRgb(0, 200, 0)));
+        c.image->Move(30.0, 30.0);
+        const QImage small = c.frame->grab().toImage();
+        EXPECT_EQ(small.pixel(3, 3) & 0xFFFFFF, 0x00C800u);
+        EXPECT_EQ(small.pixel(0, 0) & 0xFFFFFF, 0u);
+    }
+}
+
 TEST_F(Placement, PlayingPieceMovesOnlyItsPicture)
 {
     character().PieceTop = -300;
