@@ -2,6 +2,7 @@
 #include "editor/MainWindow.h"
 
 #include "editor/DrawErrors.h"
+#include "editor/EditorSupport.h"
 
 #include "render/CardPreviews.h"
 #include "render/PictureFile.h"
@@ -18,12 +19,6 @@ const QString kCardError = QStringLiteral("Error while drawing the card.");
 using draw_error::kInvalidPicture;
 using draw_error::kInvalidPropertyValue;
 using draw_error::kSubscriptOutOfRange;
-
-template <class T>
-T* element(std::vector<T>& list, int index)
-{
-    return index >= 0 && index < int(list.size()) ? &list[size_t(index)] : nullptr;
-}
 
 // Loads a picture file into a box. No picture and a missing file both leave
 // the box empty, never with the previous record's picture; a file that is
@@ -62,21 +57,6 @@ bool loadShown(render::PictureBox* box, const QString& path)
 }
 
 QString number(double v) { return QString::number(v, 'g', 15); }
-
-// The character's text column beside the picture frame, or in its place.
-void layOutCharacterText(render::CardPreviews& p, bool showPicture)
-{
-    p.picFrameCharacter->setVisible(showPicture);
-    p.lblPicSizeCharacter->setVisible(showPicture);
-    p.lblPicSizeCharacter->setLeft(showPicture ? p.picFrameCharacter->Left() + p.picFrameCharacter->Width() : 0.0);
-    const double x = p.lblPicSizeCharacter->Left() + p.lblPicSizeCharacter->Width() + 1;
-    for (render::Label* l : {p.lblAlignmentTitle, p.lblStartTitle, p.lblSpecialTitle, p.lblSpecial})
-        l->setLeft(x);
-    p.lblAlignment->setLeft(p.lblAlignmentTitle->Left() + p.lblAlignmentTitle->Width());
-    p.lblStart->setLeft(p.lblStartTitle->Left() + p.lblStartTitle->Width());
-    for (render::Label* l : {p.lblAlignment, p.lblStart, p.lblSpecialTitle, p.lblSpecial})
-        l->setWidth(272 - l->Left());
-}
 
 } // namespace
 
@@ -120,35 +100,6 @@ void frmQDV::CardSizeSwitch(int kind)
     chkShowPlayingPiece->setValue(0);
     fraCardBack->setVisible(kind == 4);
     p.picNewBack->setVisible(kind == 4);
-}
-
-void frmQDV::chkShowBackLarge_Click()
-{
-    if (selectedTabIndex() != 2)
-        return;
-    const bool back = chkShowBackLarge->value() == 1;
-    pv().picCardLarge->setVisible(!back);
-    pv().picBackLarge->setVisible(back);
-}
-
-void frmQDV::chkShowCharacterBack_Click()
-{
-    if (selectedTabIndex() != 3)
-        return;
-    const bool back = chkShowCharacterBack->value() == 1;
-    pv().picCharacter->setVisible(!back);
-    pv().picCharacterBack->setVisible(back);
-}
-
-void frmQDV::chkShowPlayingPiece_Click()
-{
-    if (selectedTabIndex() != 3)
-        return;
-    const bool piece = chkShowPlayingPiece->value() == 1;
-    const bool back = chkShowCharacterBack->value() == 1;
-    pv().picPlayingPiece->setVisible(piece);
-    pv().picCharacter->setVisible(!piece && !back);
-    pv().picCharacterBack->setVisible(back && !piece);
 }
 
 // ---------------------------------------------------------------- ordinary card
@@ -339,16 +290,6 @@ void frmQDV::udCopy_Change()
         c->Copies = Int16(udCopy->value());
 }
 
-void frmQDV::cboNumber_Change()
-{
-    if (set_.CurrentCard == 0)
-        return;
-    const QString t = cboNumber->text();
-    if (Card* c = element(set_.Cards, set_.CurrentCard))
-        c->Number = t;
-    pv().lblNumber->setCaption(t);
-}
-
 // ---------------------------------------------------------------- large card
 
 bool frmQDV::ShowLargeCard(int index)
@@ -392,17 +333,9 @@ bool frmQDV::ShowLargeCard(int index)
     p.lblTitleLarge->setCaption(c.Title);
     p.lblInformationLarge->setCaption(c.Information);
 
-    p.picFrameLarge->setVisible(c.ShowPicture);
     p.picFrameLarge->setBorder(c.FrameBorder);
     p.picFrameLarge->setWidth(c.FrameWidth);
-    p.lblPicSizeLarge->setVisible(c.ShowPicture);
-
-    p.lblPicSizeLarge->setLeft(c.ShowPicture ? p.picFrameLarge->Left() + p.picFrameLarge->Width() : 5.0);
-    const double x = p.lblPicSizeLarge->Left() + p.lblPicSizeLarge->Width();
-    for (render::Label* l : {p.lblTitleLarge, p.lblInformationLarge}) {
-        l->setLeft(x);
-        l->setWidth(296 - x);
-    }
+    layout::largeTextColumn(p, c.ShowPicture);
     p.lblAutonumberLarge->setCaption(QString::number(index));
 
     // Picture step 1: the card picture.
@@ -537,7 +470,7 @@ bool frmQDV::ShowCharacter(int index)
 
     p.picFrameCharacter->setHeight(c.FrameBorder ? 218 : 220);
     p.picFrameCharacter->setBorder(c.FrameBorder);
-    layOutCharacterText(p, c.ShowPicture);
+    layout::characterTextColumn(p, c.ShowPicture);
 
     // Picture step 1: the character picture.
     const auto picture = loadInto(p.picImageCharacter, c.PicturePath);
@@ -603,39 +536,6 @@ void frmQDV::txtSpecialAbilities_Change()
     if (CharacterCard* c = element(set_.Characters, set_.CurrentCharacter))
         c->SpecialAbilities = t;
     pv().lblSpecial->setCaption(t);
-}
-
-void frmQDV::cboStartArea_Change()
-{
-    if (set_.CurrentCharacter == 0 || FillingControls)
-        return;
-    const QString t = cboStartArea->text();
-    if (CharacterCard* c = element(set_.Characters, set_.CurrentCharacter))
-        c->StartArea = t;
-    pv().lblStart->setCaption(t);
-}
-
-void frmQDV::cboAlignment_Change()
-{
-    if (set_.CurrentCharacter == 0 || FillingControls)
-        return;
-    const QString t = cboAlignment->text();
-    if (CharacterCard* c = element(set_.Characters, set_.CurrentCharacter))
-        c->Alignment = t;
-    pv().lblAlignment->setCaption(t);
-}
-
-void frmQDV::cboCharAttr_Change(int index)
-{
-    if (index < 0 || index > 3)
-        return;
-    const QString t = cboCharAttr[size_t(index)]->text();
-    render::DrawCharAttribute(pv(), Int16(index), t);
-    CharacterCard* c = element(set_.Characters, set_.CurrentCharacter);
-    if (!c)
-        return;
-    QString* fields[4] = {&c->Strength, &c->Craft, &c->Gold, &c->Lives};
-    *fields[index] = t;
 }
 
 // ---------------------------------------------------------------- output surfaces

@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "document/DocumentText.h"
+
 #include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,11 +11,39 @@
 
 namespace vh::editor {
 
+namespace {
+using doc::hasLineBreak;
+
+QString withoutLineBreaks(const QString& t) { return doc::replaceLineBreaks(t, u""); }
+
+// Single-line texts end up on one line of the set document: a pasted line
+// break is dropped where it arrives, and the cursor stays where it was.
+void dropLineBreaks(QLineEdit* edit, const QString& t)
+{
+    QString clean;
+    clean.reserve(t.size());
+    int cursor = edit->cursorPosition();
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == QLatin1Char('\r') || t[i] == QLatin1Char('\n')) {
+            if (i < edit->cursorPosition())
+                --cursor;
+            continue;
+        }
+        clean += t[i];
+    }
+    QSignalBlocker block(edit);
+    edit->setText(clean);
+    edit->setCursorPosition(cursor);
+}
+} // namespace
+
 // ---- TextBox
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::textChanged, this, [this] {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (hasLineBreak(t))
+            dropLineBreaks(this, t);
         const bool saved = typing_;
         typing_ = !fromCode_;
         emit change();
@@ -172,9 +202,10 @@ QString ComboBox::text() const
 
 void ComboBox::setText(const QString& t)
 {
-    if (!isEditable() || t == currentText())
+    const QString clean = withoutLineBreaks(t);
+    if (!isEditable() || clean == currentText())
         return;
-    setTextSilently(t);
+    setTextSilently(clean);
     emit change();
 }
 
@@ -183,7 +214,7 @@ void ComboBox::setTextSilently(const QString& t)
     if (!isEditable())
         return;
     QSignalBlocker block(this);
-    setEditText(t);
+    setEditText(withoutLineBreaks(t));
     listIndex_ = -1;
 }
 
@@ -205,8 +236,11 @@ void ComboBox::userActivated(int i)
     emit click();
 }
 
-void ComboBox::userEdited(const QString& t)
+void ComboBox::userEdited(const QString& typed)
 {
+    if (hasLineBreak(typed))
+        dropLineBreaks(lineEdit(), typed);
+    const QString t = lineEdit()->text();
     // With the list open the box marks the first item that begins with the text.
     listIndex_ = view()->isVisible() && !t.isEmpty()
                      ? findText(t, Qt::MatchStartsWith)

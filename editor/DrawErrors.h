@@ -9,5 +9,7 @@ namespace vh::editor::draw_error {
 inline const QString kSubscriptOutOfRange = QStringLiteral("9, Subscript out of range");
 inline const QString kInvalidPropertyValue = QStringLiteral("380, Invalid property value");
 inline const QString kInvalidPicture = QStringLiteral("481, Invalid picture");
+inline const QString kFileNotFound = QStringLiteral("53, File not found");
+inline const QString kPathNotFound = QStringLiteral("76, Path not found");
 
 } // namespace vh::editor::draw_error

@@ -147,8 +147,9 @@ public:
     void cmdSaveTo_Click();
     void lblSetName_Click();
     // The picture dialog of the get buttons with remembered folder
-    // `folderIndex` (0..9); false when cancelled.
-    bool choosePicture(const QString& title, int folderIndex, QString& path);
+    // `folderIndex` (0..9; -1: none). The chosen file is loaded first: false,
+    // with nothing remembered, when cancelled or when it is not a picture.
+    bool choosePicture(const QString& title, int folderIndex, QString& path, QImage& picture);
 
     // ---- picture placement, frame handles, copy and paste, statistics
     // Mouse handlers take the button mask (1 left, 2 right, 4 middle), the
@@ -193,6 +194,27 @@ public:
     void connectDialogHandlers();
     // The set customisation dialog: loaded on first use, then kept.
     dialogs::frmSetInfo* frmSetInfo = nullptr;
+
+    // ---- field handlers: lists, check boxes, picture, colour and font buttons, preview fonts
+    void cboType_Change(); void cboType_Click(); void cboNumber_Click(); void cboCardBack_Click();
+    void cboStartArea_Click(); void cboAlignment_Click(); void cboCharAttr_Click(int index);
+    void cboCharacterCardback_Click();
+    void chkOneLine_Click(); void chkShowPicture_Click(); void chkFrame_Click(); void chkResize_Click();
+    void chkShowPictureLarge_Click(); void chkFrameLarge_Click(); void chkResizeLarge_Click();
+    void chkShowPictureCharacter_Click(); void chkFrameCharacter_Click(); void chkNewBackPicture_Click();
+    void cmdGetPic_Click(); void cmdGetCharPic_Click(); void cmdBackPic_Click(); void cmdBackPicLarge_Click();
+    void cmdBackCharPic_Click(); void cmdCardbackLarge_Click(); void cmdGetNewBackPicture_Click();
+    void cmdGetPicLarge_Click(); void cmdGetPlayingPiecePic_Click();
+    void cmdDelPic_Click(); void cmdDelPicLarge_Click(); void cmdDelCharPic_Click(); void cmdDelPlayingPiecePic_Click();
+    void cmdDelBackPic_Click(); void cmdDelBackPicLarge_Click(); void cmdDelBackCharPic_Click();
+    void cmdDelCardbackLarge_Click(); void cmdDelNewBackPicture_Click(); void cmdDelSymbol_Click();
+    void cmdColour_Click(); void cmdColourLarge_Click(); void picColour_Click(); void cmdColor_Click();
+    void cmdFrameColor_Click(); void cmdNewBackColor_Click(); void cmdFontColor_Click(); void cmdBackTextFont_Click();
+    void lblType_DblClick(int index); void lblNumber_DblClick(); void lblTitle_DblClick(); void lblBold_DblClick();
+    void lblInformation_DblClick(); void lblAutonumber_DblClick(); void lblTitleLarge_Click();
+    void lblInformationLarge_Click(); void lblCharacter_Click(); void lblSpecialTitle_Click(); void lblSpecial_Click();
+    void lblAlignmentTitle_Click(); void lblAlignment_Click(); void lblStartTitle_Click(); void lblStart_Click();
+    void lblPlayingPieceName_Click();
 
     // ---- output hooks
     CardSet& cardSet() override { return set_; }

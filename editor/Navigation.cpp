@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "document/SetState.h"
+#include "editor/EditorSupport.h"
 #include "render/CardPreviews.h"
 
 #include <QApplication>
@@ -330,6 +331,11 @@ void frmQDV::connectHandlers()
     connectCardHandlers();
     connectDialogHandlers();
     connectPlacementHandlers();
+    connectComboBoxes(*this);
+    connectCheckBoxes(*this);
+    connectPictureButtons(*this);
+    connectColourFontButtons(*this);
+    connectPreviewFonts(*this);
 }
 
 // ---------------------------------------------------------------- window services
