@@ -491,8 +491,13 @@ bool frmQDV::eventFilter(QObject* watched, QEvent* event)
         if (me->button() == Qt::LeftButton && lblSetName->rect().contains(me->position().toPoint()))
             lblSetName_Click();
     }
-    if (event->type() == QEvent::KeyRelease)
-        keyPressSeen_ = {};
+    // A release in this window ends the press; releases that reach a box
+    // shown for the press do not, as the press still travels on afterwards.
+    if (event->type() == QEvent::KeyRelease) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this)
+            keyPressSeen_ = {};
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || w->window() != this)

@@ -53,6 +53,8 @@ private:
         box.show();
         box.activateWindow();
         (void)QTest::qWaitForWindowActive(&box);
+        // The user closes it with a key: its press and release go to the box.
+        QTest::keyClick(box.windowHandle(), Qt::Key_Return);
         box.hide();
         QCoreApplication::processEvents();
     }
