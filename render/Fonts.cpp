@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QImage>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -42,6 +44,30 @@ struct Fit {
     int room;
 };
 
+// The narrow faces stand in for Small Fonts only. Their own hinting rounds
+// small details away (the dot of an "i" merges into its stem); FreeType's
+// autohinter keeps them from nine pixels up.
+const char* const kAutohintedFamilies[] = {"DejaVu Sans Condensed", "Liberation Sans Narrow"};
+constexpr int kAutohintFromPixels = 9;
+
+void autohintNarrowFaces()
+{
+    QByteArray rules = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n";
+    for (const char* family : kAutohintedFamilies)
+        rules += QByteArray("<match target=\"font\"><test name=\"family\" qual=\"any\"><string>") + family
+                 + "</string></test><test name=\"pixelsize\" compare=\"more_eq\"><double>"
+                 + QByteArray::number(kAutohintFromPixels)
+                 + "</double></test><edit name=\"autohint\" mode=\"assign\"><bool>true</bool></edit></match>\n";
+    rules += "</fontconfig>\n";
+    FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(rules.constData()),
+                                   FcFalse);
+}
+
+// Up to eight pixels (the watermark, the autonumbers, the character card's
+// small lines and the plates) no proportional face keeps both the dot of an
+// "i" and the full stop of "1.7"; a monospaced face drawn for such sizes does.
+constexpr int kTinyPixels = 8;
+
 // The layout texts set in Small Fonts that must stay inside their places.
 const Fit kSmallFontsFits[] = {
     {6, false, "STRENGTH+9", 50},       // attribute plate, 52 pixels
@@ -51,7 +77,6 @@ const Fit kSmallFontsFits[] = {
     {6.75, true, "SPECIAL ABILITIES", 144},
     {6.75, true, "CHARACTER NAME", 140},
     {6.75, true, "FOLLOWERS", 71},
-    {5.25, false, "QDV 1.7", 40},       // watermark
     {6.75, false, "-ENEMY", 56},        // type words
 };
 
@@ -96,13 +121,19 @@ QString firstInstalled(const std::vector<QString>& candidates)
 }
 
 struct Substitutes {
-    QString smallFonts, sansSerif, arial, times;
+    QString smallFonts, tinySmallFonts, sansSerif, arial, times;
     Substitutes()
     {
+        // Before anything is measured: widths come from the glyphs as drawn.
+        QFontDatabase::families();
+        autohintNarrowFaces();
         smallFonts = chooseByMeasure({QStringLiteral("DejaVu Sans Condensed"),
                                       QStringLiteral("Liberation Sans Narrow"),
                                       QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
                                      kSmallFontsFits, int(std::size(kSmallFontsFits)));
+        tinySmallFonts = firstInstalled({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
+        if (tinySmallFonts.isEmpty())
+            tinySmallFonts = smallFonts;
         sansSerif = firstInstalled({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
         arial = sansSerif;
         times = firstInstalled({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
@@ -162,6 +193,13 @@ size_t qHash(const FontStyle& f, size_t seed)
     return qHashMulti(seed, f.Name, f.Size, f.Bold, f.Italic);
 }
 
+QString cardFamily(const QString& name, int pixels)
+{
+    if (pixels <= kTinyPixels && name.trimmed().compare(QLatin1String("Small Fonts"), Qt::CaseInsensitive) == 0)
+        return substitutes().tinySmallFonts;
+    return substituteFamily(name);
+}
+
 QFont cardFont(const FontStyle& style)
 {
     static QHash<FontStyle, QFont> cache;
@@ -170,8 +208,8 @@ QFont cardFont(const FontStyle& style)
         return *it;
     if (cache.size() > 512)
         cache.clear();
-    return *cache.insert(style, makeFont(substituteFamily(style.Name), pointsToPixels(style.Size),
-                                        style.Bold, style.Italic));
+    const int pixels = pointsToPixels(style.Size);
+    return *cache.insert(style, makeFont(cardFamily(style.Name, pixels), pixels, style.Bold, style.Italic));
 }
 
 } // namespace vh::render

@@ -2,7 +2,8 @@
 // Fonts of the previews and surfaces. Documents keep the face names the
 // user chose ("Small Fonts", "Arial", ...); only here are they mapped to an
 // installed family. Card text is never antialiased, so every text pixel is
-// exactly the text colour.
+// exactly the text colour; its glyphs are hinted so that small text stays
+// legible, and widths are measured on the same hinted glyphs.
 
 #include "document/Records.h"
 
@@ -28,6 +29,9 @@ size_t qHash(const FontStyle& f, size_t seed = 0);
 // substitute chosen by measurement, so the layout texts fit where the card
 // layout expects them; other names are passed through.
 QString substituteFamily(const QString& name);
+// The family a card font of this face is drawn in at this size: the
+// smallest sizes of Small Fonts get a face of their own.
+QString cardFamily(const QString& name, int pixels);
 // Chooses the substitutes now and makes them Qt's substitutions for the
 // classic names, so every QFont asking for one of them gets the same family.
 void registerFontSubstitutes();

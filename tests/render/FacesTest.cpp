@@ -354,7 +354,8 @@ TEST_F(OrdinaryFace, AutonumberEndsAtItsLabelsRightEdge)
     const QRect n = inkBox(face(), px(colours::autonumber));
     ASSERT_FALSE(n.isNull());
     EXPECT_GE(n.top(), 245);
-    EXPECT_LE(n.right(), 146);
+    // The digit's advance ends at the label's edge; its ink may reach one pixel past it.
+    EXPECT_LE(n.right(), 147);
     EXPECT_GE(n.right(), 143);
     EXPECT_NEAR(n.width(), inkWidthOf("7", render::styleOf(set.Settings.FontAutonumber)), 1);
 }

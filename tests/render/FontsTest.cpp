@@ -9,8 +9,40 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace vh::render {
 namespace {
+
+// Separate pieces of ink (8-connected) a text leaves on a white surface.
+int inkPieces(const QImage& img)
+{
+    const int w = img.width(), h = img.height();
+    std::vector<char> seen(size_t(w) * size_t(h), 0);
+    auto ink = [&](int x, int y) { return (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF; };
+    int pieces = 0;
+    for (int y0 = 0; y0 < h; ++y0)
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (!ink(x0, y0) || seen[size_t(y0) * size_t(w) + size_t(x0)])
+                continue;
+            ++pieces;
+            std::vector<QPoint> todo{{x0, y0}};
+            seen[size_t(y0) * size_t(w) + size_t(x0)] = 1;
+            while (!todo.empty()) {
+                const QPoint q = todo.back();
+                todo.pop_back();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int x = q.x() + dx, y = q.y() + dy;
+                        if (x < 0 || y < 0 || x >= w || y >= h || !ink(x, y) || seen[size_t(y) * size_t(w) + size_t(x)])
+                            continue;
+                        seen[size_t(y) * size_t(w) + size_t(x)] = 1;
+                        todo.push_back({x, y});
+                    }
+            }
+        }
+    return pieces;
+}
 
 TEST(Fonts, PointsBecomeWholePixelsHalvesToEven)
 {
@@ -48,6 +80,37 @@ TEST(Fonts, CardFontsAreSizedInPixelsWithoutAntialiasing)
     // A damaged document's size never asks for a gigantic glyph.
     EXPECT_LE(cardFont({QStringLiteral("Arial"), 1e9, false, false}).pixelSize(), 2880);
     EXPECT_EQ(cardFont({QStringLiteral("Arial"), -4, false, false}).pixelSize(), 1);
+}
+
+// At the small sizes of the default fonts every detail of a letter stays on
+// the card: the dot of an "i" or "j" stands apart from its stem, the full
+// stop of the watermark's "1.7" from its digits.
+TEST(Fonts, SmallCardTextKeepsItsDetails)
+{
+    struct Case {
+        double points;
+        bool bold;
+        const char* text;
+        int pieces;
+    };
+    const Case cases[] = {
+        {7, false, "i", 2},    {7, true, "i", 2},    {7, false, "j", 2},   {6.75, false, "i", 2},
+        {6.75, true, "i", 2},  {6, false, "i", 2},   {6, true, "i", 2},    {5.25, false, "i", 2},
+        {5.25, false, "1.7", 3}, {5, false, "1.7", 3}, {7, false, "1.7", 3}, {7, false, "a;b", 4},
+    };
+    CardPreviews p;
+    PictureBox& surface = *p.picACard;
+    surface.setBackColor(kWhite);
+    ASSERT_FALSE(surface.Image().isNull());
+    for (const Case& c : cases) {
+        surface.Cls();
+        surface.setTextFont({QStringLiteral("Small Fonts"), c.points, c.bold, false});
+        surface.setForeColor(0);
+        surface.setCurrentX(10);
+        surface.setCurrentY(10);
+        surface.Print(QString::fromLatin1(c.text));
+        EXPECT_EQ(inkPieces(surface.Image()), c.pieces) << c.text << " at " << c.points << (c.bold ? " bold" : "");
+    }
 }
 
 // The layout texts of the previews fit their places in the substitute of
