@@ -3,7 +3,6 @@
 // choice or typed text goes at once into the current record and its preview.
 #include "editor/MainWindow.h"
 
-#include "document/DocumentText.h"
 #include "document/Paths.h"
 #include "editor/EditorSupport.h"
 #include "render/CardPreviews.h"
@@ -40,7 +39,7 @@ QString kindNameFromFile(const QString& path)
     const QString title = paths::filePart(path);
     const qsizetype dot = title.indexOf(QLatin1Char('.'));
     const QString name = dot > 0 ? title.left(dot) : title;
-    return doc::replaceLineBreaks(name, u"");
+    return withoutLineBreaks(name);
 }
 
 // "User defined" is the last item of a back list, whatever a kind is called.

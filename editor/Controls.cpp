@@ -1,7 +1,5 @@
 #include "Controls.h"
 
-#include "document/DocumentText.h"
-
 #include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,9 +10,10 @@
 namespace vh::editor {
 
 namespace {
-using doc::hasLineBreak;
-
-QString withoutLineBreaks(const QString& t) { return doc::replaceLineBreaks(t, u""); }
+bool hasLineBreak(const QString& t)
+{
+    return t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n'));
+}
 
 // Single-line texts end up on one line of the set document: a pasted line
 // break is dropped where it arrives, and the cursor stays where it was.
@@ -36,6 +35,13 @@ void dropLineBreaks(QLineEdit* edit, const QString& t)
     edit->setCursorPosition(cursor);
 }
 } // namespace
+
+QString withoutLineBreaks(QString text)
+{
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    return text;
+}
 
 // ---- TextBox
 

@@ -21,6 +21,9 @@
 
 namespace vh::editor {
 
+// A text for a single-line box: carriage returns and line feeds dropped.
+QString withoutLineBreaks(QString text);
+
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:

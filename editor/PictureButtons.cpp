@@ -3,7 +3,6 @@
 // get button opens where its own last file was chosen.
 #include "editor/MainWindow.h"
 
-#include "document/DocumentText.h"
 #include "document/Paths.h"
 #include "editor/DrawErrors.h"
 #include "editor/EditorSupport.h"
@@ -220,7 +219,7 @@ void frmQDV::cmdSymbol_Click()
 void frmQDV::cmdSaveTo_Click()
 {
     // The folder is stored on one line of the set document.
-    const QString folder = doc::replaceLineBreaks(output::BrowseForFolder(), u"");
+    const QString folder = withoutLineBreaks(output::BrowseForFolder());
     if (folder.isEmpty())
         return;
     set_.Settings.SaveTo = folder;
