@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QPainter>
 
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <new>
@@ -31,44 +32,63 @@ constexpr int kCardWidth = 152;
 constexpr int kLargeWidth = 304;
 constexpr int kCardHeight = 256;
 
+// A sheet is composed straight into the 24-bit bitmap the writers encode,
+// so a full sheet goes to its file without another pass over its pixels.
+using Sheet = std::unique_ptr<cDIBSection>;
+
 // The two sheets being filled: ordinary cards, and large or character cards.
-QImage& cardSheet()
+Sheet& cardSheet()
 {
-    static QImage sheet;
+    static Sheet sheet;
     return sheet;
 }
-QImage& largeSheet()
+Sheet& largeSheet()
 {
-    static QImage sheet;
+    static Sheet sheet;
     return sheet;
 }
 
-QImage whiteSheet(int width, int height)
+Sheet whiteSheet(int width, int height)
 {
-    QImage img(qMax(1, width), qMax(1, height), QImage::Format_RGB32);
-    if (img.isNull())
+    auto dib = std::make_unique<cDIBSection>();
+    if (!dib->Create(qMax(1, width), qMax(1, height)))
         throw std::bad_alloc();
-    img.fill(Qt::white);
-    return img;
+    std::memset(dib->DIBSectionBitsPtr(), 0xFF, size_t(dib->BytesPerScanLine()) * size_t(dib->Height()));
+    return dib;
 }
 
-// Paints at the natural size; what is not opaque is laid over what is there.
-void paintAt(QImage& sheet, int x, int y, const QImage& pic)
+QSize sizeOf(const Sheet& sheet)
 {
-    if (pic.isNull())
+    return sheet ? QSize(sheet->Width(), sheet->Height()) : QSize();
+}
+
+// Paints at the natural size, cut off at the sheet's edges; a picture that
+// is not opaque is laid over white.
+void paintAt(cDIBSection& sheet, int x, int y, const QImage& picture)
+{
+    if (picture.isNull())
         return;
-    QPainter p(&sheet);
-    if (pic.format() == QImage::Format_RGB32)
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(x, y, pic);
+    QImage pic = picture;
+    if (pic.format() != QImage::Format_RGB32) {
+        QImage over(pic.size(), QImage::Format_RGB32);
+        over.fill(Qt::white);
+        QPainter(&over).drawImage(0, 0, pic);
+        pic = over;
+    }
+    const QRect to = QRect(x, y, pic.width(), pic.height()).intersected(QRect(0, 0, sheet.Width(), sheet.Height()));
+    const qsizetype stride = sheet.BytesPerScanLine();
+    for (int row = to.top(); row <= to.bottom(); ++row)
+        StoreRowBgr(sheet.DIBSectionBitsPtr() + qsizetype(sheet.Height() - 1 - row) * stride + qsizetype(to.left()) * 3,
+                    reinterpret_cast<const QRgb*>(pic.constScanLine(row - y)) + (to.left() - x), to.width());
 }
 
-void outline(QImage& img, int x1, int y1, int x2, int y2)
+void outline(cDIBSection& sheet, int x1, int y1, int x2, int y2)
 {
-    const QRgb black = qRgb(0, 0, 0);
+    const qsizetype stride = sheet.BytesPerScanLine();
     auto set = [&](int x, int y) {
-        if (x >= 0 && y >= 0 && x < img.width() && y < img.height())
-            reinterpret_cast<QRgb*>(img.scanLine(y))[x] = black;
+        if (x >= 0 && y >= 0 && x < sheet.Width() && y < sheet.Height())
+            std::memset(sheet.DIBSectionBitsPtr() + qsizetype(sheet.Height() - 1 - y) * stride + qsizetype(x) * 3, 0,
+                        3);
     };
     for (int x = x1; x <= x2; ++x) {
         set(x, y1);
@@ -104,44 +124,53 @@ public:
         if (!threaded)
             return;
         try {
-            thread_ = std::make_unique<WriterThread>();
+            encoder_ = std::make_unique<WriterThread>();
+            filer_ = std::make_unique<WriterThread>();
         } catch (const std::system_error&) {
             // No thread to be had: each sheet is written when it is full.
+            filer_.reset();
+            encoder_.reset();
         }
     }
     ~SheetRun()
     {
         for (Pending& p : pending_)
             if (p.job)
-                thread_->wait(p.job);
+                filer_->wait(p.job);
     }
     SheetRun(const SheetRun&) = delete;
     SheetRun& operator=(const SheetRun&) = delete;
 
-    // Takes the finished sheet; `sheet` is left empty.
-    void submit(const SetSettings& settings, const QString& fileName, QImage&& sheet)
+    // Takes the finished sheet.
+    void submit(const SetSettings& settings, const QString& fileName, Sheet sheet)
     {
         Pending p;
         p.name = paths::filePart(fileName);
         auto write = std::make_shared<PictureWrite>();
         write->saveFormat = settings.SaveFormat;
         write->fileName = fileName;
-        auto work = [write, img = std::move(sheet)]() mutable {
+        write->dib = std::move(sheet);
+        auto encode = [write] {
             if (write->saveFormat == 2) {
-                write->picture = std::move(img);
-            } else {
-                write->dib = std::make_unique<cDIBSection>();
-                if (!write->dib->CreateFromPicture(img))
-                    throw OutputError(7, QStringLiteral("Out of memory"));
-                img = QImage();
+                write->picture = write->dib->toImage();
+                write->dib.reset();
             }
-            write->run();
+            write->encode();
+            write->dib.reset();   // its memory goes back while the file is written
+            write->picture = QImage();
         };
-        if (thread_) {
-            p.job = thread_->post(std::move(work));
+        if (filer_) {
+            // Encoding and the file system's waits overlap as well.
+            std::shared_ptr<WriterThread::Job> encoded = encoder_->post(std::move(encode));
+            p.job = filer_->post([write, encoded, encoder = encoder_.get()] {
+                if (const std::exception_ptr error = encoder->wait(encoded))
+                    std::rethrow_exception(error);
+                write->store();
+            });
         } else {
             try {
-                work();
+                encode();
+                write->store();
             } catch (...) {
                 p.error = std::current_exception();
             }
@@ -157,12 +186,12 @@ public:
         while (!pending_.empty()) {
             Pending& front = pending_.front();
             const bool waitFor = all || pending_.size() > kInFlight;
-            if (front.job && !waitFor && !thread_->isDone(front.job))
+            if (front.job && !waitFor && !filer_->isDone(front.job))
                 return;
             Pending p = std::move(front);
             pending_.pop_front();
             if (p.job)
-                p.error = thread_->wait(p.job);
+                p.error = filer_->wait(p.job);
             if (p.error) {
                 failed << p.name;
                 reportSheetFailure(p.error);
@@ -176,25 +205,26 @@ public:
     QStringList failed;
 
 private:
-    static constexpr size_t kInFlight = 2;
+    static constexpr size_t kInFlight = 3;
     struct Pending {
         QString name;
         std::shared_ptr<WriterThread::Job> job;
         std::exception_ptr error;
     };
-    std::unique_ptr<WriterThread> thread_;
+    std::unique_ptr<WriterThread> encoder_;   // before filer_, whose jobs wait for its jobs
+    std::unique_ptr<WriterThread> filer_;
     std::deque<Pending> pending_;
 };
 
 SheetRun* activeRun = nullptr;
 
-// Writes a full sheet and starts the next one white, also when the write fails.
-void writeSheet(EditorHooks& hooks, QImage& sheet, const QString& FileName)
+// Writes a full sheet; the next placement starts a white one, also when
+// the write fails.
+void writeSheet(EditorHooks& hooks, Sheet& sheet, const QString& FileName)
 {
     const SetSettings& settings = hooks.cardSet().Settings;
-    QImage done = std::move(sheet);
-    sheet = QImage();
-    if (PictureExtension(settings.SaveFormat).isEmpty())
+    Sheet done = std::move(sheet);
+    if (PictureExtension(settings.SaveFormat).isEmpty() || !done)
         return;   // refused when the run began
     const QString fixed = FixFileName(settings, FileName);
     if (activeRun) {
@@ -226,8 +256,8 @@ void sizeCardSheet(EditorHooks& hooks, int faceWidth, int faceHeight)
     st.SheetCellHeight = Int16(faceHeight);
     st.SheetCellWidth = Int16(backs ? 2 * faceWidth : faceWidth);
     const QSize size(st.SheetColumns * st.SheetCellWidth, st.SheetRows * faceHeight);
-    QImage& sheet = cardSheet();
-    if (sheet.size() != size)
+    Sheet& sheet = cardSheet();
+    if (sizeOf(sheet) != size)
         sheet = whiteSheet(size.width(), size.height());
 }
 
@@ -246,7 +276,7 @@ void placeCard(EditorHooks& hooks, const QString& FileName, bool drawn)
             PaintCardOnSheet(hooks);
         if (!sheetComplete(st))
             return;
-        QImage& sheet = cardSheet();
+        Sheet& sheet = cardSheet();
         const int W = st.SheetCellWidth;
         const int H = st.SheetCellHeight;
         const bool backs = !hooks.cardSet().Settings.NoBack;
@@ -254,9 +284,9 @@ void placeCard(EditorHooks& hooks, const QString& FileName, bool drawn)
             for (int c = 1; c <= st.SheetColumns; ++c) {
                 const int x0 = (c - 1) * W;
                 const int y0 = (r - 1) * H;
-                outline(sheet, x0 - 1, y0 - 1, x0 + 151, y0 + H - 1);
+                outline(*sheet, x0 - 1, y0 - 1, x0 + 151, y0 + H - 1);
                 if (backs)
-                    outline(sheet, x0 + 152, y0 - 1, x0 + 303, y0 + H - 1);
+                    outline(*sheet, x0 + 152, y0 - 1, x0 + 303, y0 + H - 1);
             }
         writeSheet(hooks, sheet, FileName);
     } catch (...) {
@@ -273,8 +303,8 @@ void placeLarge(EditorHooks& hooks, PictureKind kind, const QString& FileName, b
     if (!inGrid(st))
         return;
     try {
-        QImage& sheet = largeSheet();
-        if (sheet.isNull())
+        Sheet& sheet = largeSheet();
+        if (!sheet)
             sheet = whiteSheet(st.SheetColumns * st.SheetCellWidth, st.SheetRows * st.SheetCellHeight);
         if (drawn) {
             const bool noBack = hooks.cardSet().Settings.NoBack;
@@ -282,7 +312,7 @@ void placeLarge(EditorHooks& hooks, PictureKind kind, const QString& FileName, b
             const QImage card = ComposeCardPicture(kind, hooks.cardSurface(), back, noBack);
             if (card.isNull())
                 throw OutputError(481, QStringLiteral("Invalid picture"));
-            paintAt(sheet, (st.SheetX - 1) * st.SheetCellWidth, (st.SheetY - 1) * st.SheetCellHeight, card);
+            paintAt(*sheet, (st.SheetX - 1) * st.SheetCellWidth, (st.SheetY - 1) * st.SheetCellHeight, card);
         }
         if (sheetComplete(st))
             writeSheet(hooks, sheet, FileName);
@@ -400,7 +430,7 @@ void runSheets(EditorHooks& hooks, const SheetCommand& cmd)
             st.Placements += qMax(0, copiesOf(i));
         // Every run starts on white sheets.
         switch (cmd.kind) {
-        case SheetKind::Card: cardSheet() = QImage(); break;
+        case SheetKind::Card: cardSheet().reset(); break;
         case SheetKind::LargeCard: PrepareLargeCardSheet(hooks); break;
         case SheetKind::CharacterCard: PrepareCharacterCardSheet(hooks); break;
         }
@@ -481,10 +511,12 @@ void PaintCardOnSheet(EditorHooks& hooks)
     const SheetState& st = sheetState();
     const int x0 = (st.SheetX - 1) * st.SheetCellWidth;
     const int y0 = (st.SheetY - 1) * st.SheetCellHeight;
-    QImage& sheet = cardSheet();
-    paintAt(sheet, x0, y0, hooks.cardSurface());
+    Sheet& sheet = cardSheet();
+    if (!sheet)
+        return;
+    paintAt(*sheet, x0, y0, hooks.cardSurface());
     if (!hooks.cardSet().Settings.NoBack)
-        paintAt(sheet, x0 + st.SheetCellWidth / 2, y0, hooks.cardBackPicture());
+        paintAt(*sheet, x0 + st.SheetCellWidth / 2, y0, hooks.cardBackPicture());
 }
 
 void AddCardToSheet(EditorHooks& hooks, const QString& FileName)

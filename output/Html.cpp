@@ -8,6 +8,8 @@
 #include "platform/Dialogs.h"
 
 #include <functional>
+#include <new>
+#include <vector>
 
 namespace vh::output {
 
@@ -113,19 +115,60 @@ QString baseOf(HtmlPage page, const QString& title)
     return title;
 }
 
-bool writePage(const SetSettings& settings, HtmlPage page, const QString& Title, const QStringList& pics, int PageNo,
-               int PageCount)
+// The items of the pages line, one per page of the run, made once a run:
+// every page lists every other page.
+struct PageLinks {
+    PageLinks(const SetSettings& settings, HtmlPage page, const QString& Title, int PageCount)
+    {
+        names.reserve(PageCount);
+        links.reserve(PageCount);
+        for (int k = 1; k <= PageCount; ++k) {
+            names << HTMLSheetName(settings, page, Title, k, PageCount);
+            QByteArray item = "<A HREF=\"";
+            appendUrl(item, names.back());
+            item += "\">" + QByteArray::number(k) + "</A>&nbsp;&nbsp;";
+            size += item.size();
+            links.push_back(std::move(item));
+        }
+    }
+    QStringList names;
+    std::vector<QByteArray> links;
+    qsizetype size = 0;
+};
+
+QByteArray pageText(const SetSettings& settings, HtmlPage page, const QString& Title, const QStringList& pics,
+                    int PageNo, const PageLinks& links);
+
+void reportPageFailure(std::exception_ptr error)
 {
-    const QString path = OutputFolder(settings) + HTMLSheetName(settings, page, Title, PageNo, PageCount);
+    QString detail = QStringLiteral("7, Out of memory");
     try {
-        WriteFileReplacing(path, HTMLSheetText(settings, page, Title, pics, PageNo, PageCount));
-        return true;
+        std::rethrow_exception(error);
     } catch (const OutputError& e) {
-        platform::messageBox(QStringLiteral("The sheet is NOT created due to an error.") + kCrLf2
-                                 + QString::number(e.number) + QStringLiteral(", ") + e.description,
-                             platform::Icon::Critical, platform::Buttons::Ok, QStringLiteral("Error"));
+        detail = QString::number(e.number) + QStringLiteral(", ") + e.description;
+    } catch (const std::bad_alloc&) {
+    }
+    platform::messageBox(QStringLiteral("The sheet is NOT created due to an error.") + kCrLf2 + detail,
+                         platform::Icon::Critical, platform::Buttons::Ok, QStringLiteral("Error"));
+}
+
+// Writes one page whole or not at all; a failure is told at once.
+bool writePage(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    try {
+        WriteFileReplacing(folder + name, bytes);
+        return true;
+    } catch (...) {
+        reportPageFailure(std::current_exception());
         return false;
     }
+}
+
+bool writePage(const SetSettings& settings, HtmlPage page, const QString& Title, const QStringList& pics, int PageNo,
+               const PageLinks& links)
+{
+    return writePage(OutputFolder(settings), links.names[PageNo - 1],
+                     pageText(settings, page, Title, pics, PageNo, links));
 }
 
 // One command: which records, how many places a page has, how a record's
@@ -163,11 +206,13 @@ void runHtml(EditorHooks& hooks, const HtmlRun& run)
         total += qMax(0, run.copiesOf(i));
     }
     const int pageCount = (total + run.pageSize - 1) / run.pageSize;
+    const PageLinks links(settings, run.page, run.title, pageCount);
 
     QStringList places;
     int place = 0;
     int pageNo = 0;
     int placed = 0;
+    const QString folder = OutputFolder(settings);
     int written = 0;
     QStringList failed;
     for (int i = 1; i <= run.count; ++i) {
@@ -185,10 +230,11 @@ void runHtml(EditorHooks& hooks, const HtmlRun& run)
             places[place - 1] = picture;
             if (place < run.pageSize && placed < total)
                 continue;
-            if (writePage(settings, run.page, run.title, places, pageNo, pageCount))
+            if (writePage(folder, links.names[pageNo - 1],
+                          pageText(settings, run.page, run.title, places, pageNo, links)))
                 ++written;
             else
-                failed << HTMLSheetName(settings, run.page, run.title, pageNo, pageCount);
+                failed << links.names[pageNo - 1];
             place = 0;
         }
     }
@@ -234,8 +280,16 @@ QString HTMLSheetName(const SetSettings& settings, HtmlPage page, const QString&
 QByteArray HTMLSheetText(const SetSettings& settings, HtmlPage page, const QString& Title, const QStringList& pics,
                          int PageNo, int PageCount)
 {
+    return pageText(settings, page, Title, pics, PageNo, PageLinks(settings, page, Title, PageCount));
+}
+
+namespace {
+
+QByteArray pageText(const SetSettings& settings, HtmlPage page, const QString& Title, const QStringList& pics,
+                    int PageNo, const PageLinks& links)
+{
     Page p;
-    p.out.reserve(2048);
+    p.out.reserve(2048 + links.size);
     p.line("<HTML>");
     p.line("<HEAD>");
     p.out += "   <TITLE>";
@@ -246,14 +300,11 @@ QByteArray HTMLSheetText(const SetSettings& settings, HtmlPage page, const QStri
     p.line("");
     p.line("<CENTER>");
     p.out += "<P>Pages:&nbsp;&nbsp;";
-    for (int k = 1; k <= PageCount; ++k) {
-        if (k == PageNo) {
+    for (int k = 1; k <= int(links.links.size()); ++k) {
+        if (k == PageNo)
             p.out += "<B>" + QByteArray::number(k) + "</B>&nbsp;&nbsp;";
-        } else {
-            p.out += "<A HREF=\"";
-            appendUrl(p.out, HTMLSheetName(settings, page, Title, k, PageCount));
-            p.out += "\">" + QByteArray::number(k) + "</A>&nbsp;&nbsp;";
-        }
+        else
+            p.out += links.links[size_t(k - 1)];
     }
     p.line("</P>");
     p.table("");
@@ -303,23 +354,28 @@ QByteArray HTMLSheetText(const SetSettings& settings, HtmlPage page, const QStri
     return p.out;
 }
 
+} // namespace
+
 bool WriteHTMLSheet(const SetSettings& settings, const QString& Title, const QString& Pic1, const QString& Pic2,
                     const QString& Pic3, const QString& Pic4, const QString& Pic5, const QString& Pic6, int PageNo,
                     int PageCount)
 {
-    return writePage(settings, HtmlPage::Six, Title, {Pic1, Pic2, Pic3, Pic4, Pic5, Pic6}, PageNo, PageCount);
+    return writePage(settings, HtmlPage::Six, Title, {Pic1, Pic2, Pic3, Pic4, Pic5, Pic6}, PageNo,
+                     PageLinks(settings, HtmlPage::Six, Title, PageCount));
 }
 
 bool WriteLargeHTMLSheet(const SetSettings& settings, const QString& Title, const QString& Pic1, const QString& Pic2,
                          const QString& Pic3, int PageNo, int PageCount)
 {
-    return writePage(settings, HtmlPage::Large, Title, {Pic1, Pic2, Pic3}, PageNo, PageCount);
+    return writePage(settings, HtmlPage::Large, Title, {Pic1, Pic2, Pic3}, PageNo,
+                     PageLinks(settings, HtmlPage::Large, Title, PageCount));
 }
 
 bool WriteCharacterHTMLSheet(const SetSettings& settings, const QString& Title, const QString& Pic1,
                              const QString& Pic2, const QString& Pic3, int PageNo, int PageCount)
 {
-    return writePage(settings, HtmlPage::Character, Title, {Pic1, Pic2, Pic3}, PageNo, PageCount);
+    return writePage(settings, HtmlPage::Character, Title, {Pic1, Pic2, Pic3}, PageNo,
+                     PageLinks(settings, HtmlPage::Character, Title, PageCount));
 }
 
 void CreateHTMLSheets(EditorHooks& hooks)
