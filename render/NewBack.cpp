@@ -101,6 +101,17 @@ const RegionMap& regionMap()
     return map;
 }
 
+// The lines a back's text is drawn in: with a CR LF in it, both CR LF and "|"
+// break; without one, the whole text is a single line, "|" and all.
+QStringList backTextLines(const QString& text)
+{
+    if (!text.contains(QLatin1String("\r\n")))
+        return {text};
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("|"));
+    return t.split(QLatin1Char('|'));
+}
+
 } // namespace
 
 void FillBackInner(CardPreviews& p, Colour fillColour, Colour surfaceColour)
@@ -122,7 +133,11 @@ void CenterBackTitle(CardPreviews& p)
 {
     Label& title = *p.lblBackTitle;
     title.setLeft(kBackCentreX - title.Width() / 2);
-    title.setTop(kBackCentreY - title.Height() / 2);
+    // The label counts its lines at CR LF only; the block on the back also
+    // breaks at "|", so it is centred by the lines that are drawn.
+    const double lineHeight = cardMetrics(cardFont(title.TextFont())).height();
+    const double height = lineHeight * double(backTextLines(title.Caption()).size());
+    title.setTop(kBackCentreY - height / 2);
 }
 
 QImage ColourBackTemplate(Colour inner, Colour frame, Colour outer)
@@ -175,12 +190,7 @@ void DrawNewCardBack(CardPreviews& p, const CardSet& set, Int16 Index)
     s.setPicture(p.picNewBack->Picture());
 
     SetACardPPFont(p, back.Font);
-    QStringList lines{back.Text};
-    if (back.Text.contains(QLatin1String("\r\n"))) {
-        QString text = back.Text;
-        text.replace(QLatin1String("\r\n"), QLatin1String("|"));
-        lines = text.split(QLatin1Char('|'));
-    }
+    const QStringList lines = backTextLines(back.Text);
     const double top = p.lblBackTitle->Top();
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const QString& line = lines[k];

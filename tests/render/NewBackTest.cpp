@@ -180,6 +180,34 @@ TEST_F(NewBack, TitleIsCentredOnTheBack)
     EXPECT_DOUBLE_EQ(t.Top(), 76 - t.Height() / 2);
 }
 
+// However its lines are split, the drawn block stands centred on (128, 76):
+// a text split by "|" and CR LF gives the same pixels as the same lines split
+// by CR LF alone.
+TEST_F(NewBack, TextBlockIsCentredHoweverItsLinesAreSplit)
+{
+    const Colour ink = 0x00345678;
+    back().Font.Color = ink;
+    back().InnerColor = kWhite;
+    back().FrameColor = kWhite;
+    back().Text = QStringLiteral("One\r\nTwo\r\nThree");
+    draw();
+    const QImage plain = p.picACardPP->Image();
+    const QRect plainBox = inkBox(plain, px(ink));
+    ASSERT_FALSE(plainBox.isNull());
+    const double h = render::cardMetrics(render::cardFont(render::styleOf(back().Font))).height();
+    EXPECT_DOUBLE_EQ(p.lblBackTitle->Top(), 76 - 3 * h / 2);
+    // The ink of three lines sits around the centre, not below it.
+    EXPECT_LE(std::abs((plainBox.top() + plainBox.bottom()) / 2.0 - 76), h / 4);
+
+    for (const char* text : {"One|Two\r\nThree", "One\r\nTwo|Three"}) {
+        back().Text = QString::fromLatin1(text);
+        draw();
+        EXPECT_DOUBLE_EQ(p.lblBackTitle->Top(), 76 - 3 * h / 2) << text;
+        EXPECT_EQ(inkBox(p.picACardPP->Image(), px(ink)), plainBox) << text;
+        EXPECT_TRUE(p.picACardPP->Image() == plain) << text;
+    }
+}
+
 TEST_F(NewBack, PictureOfTheBack)
 {
     // The coloured template.
