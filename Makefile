@@ -1,11 +1,12 @@
-# make run  - install what is missing, build, start the program
-# make test - install what is missing, build, run every test
+# make run  - install what is missing, build the program only, start it
+# make test - install what is missing, build everything, run every test
+# JOBS=N sets the number of parallel build and test jobs (default: every core)
 SHELL := /bin/bash
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build program run test bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -16,7 +17,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+program: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target vornhald-cards
+
+run: program
 	./$(BUILD)/app/vornhald-cards $(ARGS)
 
 # CTest lists skipped tests after its summary; the summary line comes last again.
