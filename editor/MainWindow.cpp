@@ -75,7 +75,7 @@ frmQDV::frmQDV(QWidget* parent) : QWidget(parent)
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(11);
     setFont(f);
-    setWindowIcon(QIcon(QPixmap::fromImage(art::programIcon())));
+    setWindowIcon(art::programIconSet());
 
     buildToolbar();
 

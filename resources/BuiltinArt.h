@@ -2,7 +2,9 @@
 // The program's own built-in pictures. Every image is drawn by the generator
 // in resources/generator at build time and compiled in.
 
+#include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QString>
 
 namespace vh::art {
@@ -24,6 +26,8 @@ QImage toolbarImage(const QString& key);
 QImage addGlyph();                     // 8 x 8, the small add buttons
 QImage deleteGlyph();                  // 8 x 8, the small delete buttons
 QImage programIcon();                  // square, 64 x 64 or larger
+const QList<int>& programIconSizes();  // 16 24 32 48 64 128 256
+QIcon programIconSet();                // the program icon in every one of those sizes
 QImage aboutPicture();                 // 121 x 262, the about box's picture
 
 } // namespace vh::art

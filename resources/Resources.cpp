@@ -4,6 +4,7 @@
 #include "ToolbarKeys.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <QImageReader>
 #include <QStringList>
 
@@ -60,5 +61,19 @@ QImage toolbarImage(const QString& key)
 QImage addGlyph() { return load(QStringLiteral("add.png"), 8, 8, 0xFF000000); }
 QImage deleteGlyph() { return load(QStringLiteral("delete.png"), 8, 8, 0xFF000000); }
 QImage programIcon() { return load(QStringLiteral("icon_128.png"), 128, 128); }
+
+const QList<int>& programIconSizes()
+{
+    static const QList<int> sizes{16, 24, 32, 48, 64, 128, 256};
+    return sizes;
+}
+
+QIcon programIconSet()
+{
+    QIcon icon;
+    for (int size : programIconSizes())
+        icon.addPixmap(QPixmap::fromImage(load(QStringLiteral("icon_%1.png").arg(size), size, size)));
+    return icon;
+}
 
 } // namespace vh::art

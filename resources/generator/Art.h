@@ -19,6 +19,8 @@ QImage toolbarImage(const QString& key);  // 16 x 16 on the C0C0C0 mask
 QImage addGlyph();                        // 8 x 8
 QImage deleteGlyph();                     // 8 x 8
 QImage programIcon(int size);             // size x size
+// The sizes a desktop asks for, each written as icon_<size>.png.
+inline constexpr int kProgramIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 QImage aboutPicture();            // 121 x 262
 

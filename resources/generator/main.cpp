@@ -83,7 +83,7 @@ int main(int argc, char** argv)
         ok &= write(dir, QStringLiteral("tb_%1.png").arg(key), gen::toolbarImage(key));
     ok &= write(dir, QStringLiteral("add.png"), gen::addGlyph());
     ok &= write(dir, QStringLiteral("delete.png"), gen::deleteGlyph());
-    for (int size : {48, 128, 256})
+    for (int size : gen::kProgramIconSizes)
         ok &= write(dir, QStringLiteral("icon_%1.png").arg(size), gen::programIcon(size));
     if (argc == 4) {
         const QString sheet = QString::fromLocal8Bit(argv[3]);

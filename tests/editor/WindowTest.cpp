@@ -97,6 +97,9 @@ protected:
 TEST_F(WindowTest, NewSetShowsCardOneWithEveryListFilled)
 {
     EXPECT_EQ(w().windowTitle(), QStringLiteral("New set - Vornhald Card Set Creator"));
+    // The window offers its icon in every size a desktop asks for.
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(w().windowIcon().availableSizes().contains(QSize(size, size))) << size;
     EXPECT_EQ(w().selectedTabIndex(), 1);
     EXPECT_FALSE(w().fraCard->isHidden());
     EXPECT_TRUE(w().fraLargeCard->isHidden());

@@ -216,7 +216,7 @@ TEST(BuiltinArt, AddAndDeleteGlyphsAreDistinctOnATransparentGround)
     EXPECT_NE(add, del);
 }
 
-TEST(BuiltinArt, ProgramIconHasTransparentCornersAndIsInstalledInThreeSizes)
+TEST(BuiltinArt, ProgramIconHasTransparentCornersAndComesInEverySizeADesktopAsksFor)
 {
     const QImage icon = programIcon().convertToFormat(QImage::Format_ARGB32);
     const int e = icon.width() - 1;
@@ -224,11 +224,22 @@ TEST(BuiltinArt, ProgramIconHasTransparentCornersAndIsInstalledInThreeSizes)
         EXPECT_EQ(qAlpha(icon.pixel(c)), 0);
     EXPECT_GT(distinctColours(icon), 100);
 
+    const QList<int> sizes{16, 24, 32, 48, 64, 128, 256};
+    EXPECT_EQ(programIconSizes(), sizes);
     const QDir dir(QStringLiteral(VH_ICON_DIR));
-    for (int size : {48, 128, 256}) {
+    const QIcon set = programIconSet();
+    QList<QSize> offered = set.availableSizes();
+    for (int size : sizes) {
+        // The file the install puts into the icon theme, and the same picture in the window's icon.
         const QImage png(dir.filePath(QStringLiteral("icon_%1.png").arg(size)));
-        EXPECT_EQ(png.size(), QSize(size, size));
+        EXPECT_EQ(png.size(), QSize(size, size)) << size;
+        EXPECT_TRUE(offered.contains(QSize(size, size))) << size;
+        const QImage shown = set.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(shown.size(), QSize(size, size)) << size;
+        EXPECT_TRUE(shown == png.convertToFormat(QImage::Format_ARGB32)) << size;
+        EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0) << size;
     }
+    EXPECT_EQ(offered.size(), sizes.size());
 }
 
 // ---- the template of user-made backs ---------------------------------------
