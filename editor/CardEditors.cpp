@@ -3,6 +3,7 @@
 
 #include "editor/DrawErrors.h"
 #include "editor/EditorSupport.h"
+#include "editor/FrameHandles.h"
 
 #include "render/CardPreviews.h"
 #include "render/PictureFile.h"
@@ -55,8 +56,6 @@ bool loadShown(render::PictureBox* box, const QString& path)
         printMissing(box, path);
     return status != render::PictureStatus::NotAPicture;
 }
-
-QString number(double v) { return QString::number(v, 'g', 15); }
 
 } // namespace
 
@@ -130,8 +129,7 @@ bool frmQDV::ShowCard(int index)
             chkFrame->setValue(c.FrameBorder ? 1 : 0);
             chkResize->setValue(c.ResizePicture ? 1 : 0);
             txtArtist->setText(c.Artist);
-            lblPicDim->setText(number(p.picFrame->Width()) + QStringLiteral("W * ") + number(p.picFrame->Height())
-                               + QStringLiteral("H"));
+            lblPicDim->setText(frameDimensions(p.picFrame->Width(), p.picFrame->Height()));
             txtBold->setText(c.BoldText);
             txtInfo->setText(c.Information);
             showPathIn(txtBackground, c.BackgroundPath);
@@ -314,8 +312,7 @@ bool frmQDV::ShowLargeCard(int index)
             chkShowPictureLarge->setValue(c.ShowPicture ? 1 : 0);
             chkFrameLarge->setValue(c.FrameBorder ? 1 : 0);
             chkResizeLarge->setValue(c.ResizePicture ? 1 : 0);
-            lblPicDimLarge->setText(number(p.picFrameLarge->Width()) + QStringLiteral("W * ")
-                                    + number(p.picFrameLarge->Height()) + QStringLiteral("H"));
+            lblPicDimLarge->setText(frameDimensions(p.picFrameLarge->Width(), p.picFrameLarge->Height()));
             txtInfoLarge->setText(c.Information);
             showPathIn(txtBackgroundLarge, c.BackgroundPath);
             showPathIn(txtCardbackLarge, c.BackPicturePath);
@@ -447,8 +444,7 @@ bool frmQDV::ShowCharacter(int index)
         }
 
         auto dims = [](const render::PictureBox* frame) {
-            return QStringLiteral("(") + number(frame->Width()) + QStringLiteral("W*") + number(frame->Height())
-                   + QStringLiteral("H)");
+            return characterFrameDimensions(frame->Width(), frame->Height());
         };
         lblPicDimChar->setText(dims(p.picFrameCharacter));
         lblPicDimPlay->setText(dims(p.picPlayingPieceFrame));

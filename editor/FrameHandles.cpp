@@ -6,6 +6,7 @@
 
 #include "MainWindow.h"
 #include "document/Numbers.h"
+#include "editor/EditorSupport.h"
 #include "editor/Keys.h"
 #include "render/CardPreviews.h"
 
@@ -17,18 +18,10 @@ namespace {
 constexpr double kTpp = render::kTwipsPerPixel;
 constexpr int kLeftButtonOnly = 1;
 
-// Where the text beside each frame ends.
+// Where the information text of the ordinary card ends.
 constexpr double kCardTextBottom = 241;
-constexpr double kLargeTextRight = 296;
-constexpr double kCharacterTextRight = 272;
 
 QString number(double v) { return QString::number(v, 'g', 15); }
-
-template <class T>
-T* record(std::vector<T>& list, Int16 index)
-{
-    return index >= 0 && size_t(index) < list.size() ? &list[size_t(index)] : nullptr;
-}
 
 Int16 frameSize(double v)
 {
@@ -92,7 +85,7 @@ void cardHandleMoved(frmQDV& w)
     p.lblBold->setTop(handleTop + 3);
     p.lblInformation->setTop(p.lblBold->Top() + p.lblBold->Height());
     p.lblInformation->setHeight(kCardTextBottom - p.lblInformation->Top());
-    if (Card* c = record(w.set_.Cards, w.set_.CurrentCard))
+    if (Card* c = element(w.set_.Cards, w.set_.CurrentCard))
         c->FrameHeight = frameSize(p.picFrame->Height());
     w.lblPicDim->setText(frameDimensions(p.picFrame->Width(), p.picFrame->Height()));
 }
@@ -102,12 +95,8 @@ void largeHandleMoved(frmQDV& w)
     auto& p = w.pv();
     const double handleLeft = p.lblPicSizeLarge->Left();
     p.picFrameLarge->setWidth(handleLeft - p.picFrameLarge->Left());
-    const double textLeft = handleLeft + p.lblPicSizeLarge->Width();
-    for (render::Label* l : {p.lblTitleLarge, p.lblInformationLarge}) {
-        l->setLeft(textLeft);
-        l->setWidth(kLargeTextRight - l->Left());
-    }
-    if (LargeCard* c = record(w.set_.LargeCards, w.set_.CurrentLargeCard))
+    layout::largeTextColumn(p, true);   // the handle stays on the frame's new edge
+    if (LargeCard* c = element(w.set_.LargeCards, w.set_.CurrentLargeCard))
         c->FrameWidth = frameSize(p.picFrameLarge->Width());
     w.lblPicDimLarge->setText(frameDimensions(p.picFrameLarge->Width(), p.picFrameLarge->Height()));
 }
@@ -117,17 +106,8 @@ void characterHandleMoved(frmQDV& w)
     auto& p = w.pv();
     const double handleLeft = p.lblPicSizeCharacter->Left();
     p.picFrameCharacter->setWidth(handleLeft - p.picFrameCharacter->Left());
-    // One pixel further than on the large card.
-    const double textLeft = handleLeft + p.lblPicSizeCharacter->Width() + 1;
-    for (render::Label* l : {p.lblAlignmentTitle, p.lblStartTitle, p.lblSpecialTitle, p.lblSpecial})
-        l->setLeft(textLeft);
-    p.lblAlignment->setLeft(p.lblAlignmentTitle->Left() + p.lblAlignmentTitle->Width());
-    p.lblAlignment->setWidth(kCharacterTextRight - p.lblAlignment->Left());
-    p.lblStart->setLeft(p.lblStartTitle->Left() + p.lblStartTitle->Width());
-    p.lblStart->setWidth(kCharacterTextRight - p.lblStart->Left());
-    p.lblSpecialTitle->setWidth(kCharacterTextRight - p.lblSpecialTitle->Left());
-    p.lblSpecial->setWidth(kCharacterTextRight - p.lblSpecial->Left());
-    if (CharacterCard* c = record(w.set_.Characters, w.set_.CurrentCharacter))
+    layout::characterTextColumn(p, true);
+    if (CharacterCard* c = element(w.set_.Characters, w.set_.CurrentCharacter))
         c->FrameWidth = frameSize(p.picFrameCharacter->Width());
     w.lblPicDimChar->setText(characterFrameDimensions(p.picFrameCharacter->Width(), p.picFrameCharacter->Height()));
 }

@@ -7,6 +7,7 @@
 
 #include "MainWindow.h"
 #include "document/Numbers.h"
+#include "editor/EditorSupport.h"
 #include "editor/FrameHandles.h"
 #include "editor/Keys.h"
 #include "render/CardPreviews.h"
@@ -36,12 +37,6 @@ struct Slot {
     Int16 index = 0;
 };
 
-template <class T>
-T* record(std::vector<T>& list, Int16 index)
-{
-    return index >= 0 && size_t(index) < list.size() ? &list[size_t(index)] : nullptr;
-}
-
 enum class Kind { Card, LargeCard, Character, PlayingPiece };
 
 Slot slotOf(frmQDV& w, Kind kind)
@@ -52,25 +47,25 @@ Slot slotOf(frmQDV& w, Kind kind)
     switch (kind) {
     case Kind::Card:
         s = {nullptr, nullptr, p.picFrame, p.picImage, &render::PlaceCardPicture, set.CurrentCard};
-        if (Card* c = record(set.Cards, s.index))
+        if (Card* c = element(set.Cards, s.index))
             s.left = &c->PicLeft, s.top = &c->PicTop;
         break;
     case Kind::LargeCard:
         s = {nullptr, nullptr, p.picFrameLarge, p.picImageLarge, &render::PlaceLargeCardPicture,
              set.CurrentLargeCard};
-        if (LargeCard* c = record(set.LargeCards, s.index))
+        if (LargeCard* c = element(set.LargeCards, s.index))
             s.left = &c->PicLeft, s.top = &c->PicTop;
         break;
     case Kind::Character:
         s = {nullptr, nullptr, p.picFrameCharacter, p.picImageCharacter, &render::PlaceCharacterPicture,
              set.CurrentCharacter};
-        if (CharacterCard* c = record(set.Characters, s.index))
+        if (CharacterCard* c = element(set.Characters, s.index))
             s.left = &c->PicLeft, s.top = &c->PicTop;
         break;
     case Kind::PlayingPiece:
         s = {nullptr, nullptr, p.picPlayingPieceFrame, p.picPlayingPieceImage, &render::PlacePlayingPiecePicture,
              set.CurrentCharacter};
-        if (CharacterCard* c = record(set.Characters, s.index))
+        if (CharacterCard* c = element(set.Characters, s.index))
             s.left = &c->PieceLeft, s.top = &c->PieceTop;
         break;
     }
