@@ -28,7 +28,7 @@ namespace {
 using namespace vh;
 
 constexpr const char* kChildFlag = "--first-paint-of=";
-constexpr int kRuns = 7;
+constexpr int kRuns = 11;
 
 // Ends the process once `target` has been painted, telling its size.
 class FirstPaint : public QObject {
@@ -84,7 +84,7 @@ int child(const std::string& what, int argc, char** argv)
 }
 
 std::string self;
-QString windowSize = QStringLiteral("800x600");
+QString windowSize;
 std::map<std::string, std::vector<double>> seconds;
 
 // Runs one child and returns the seconds from its start to its report.
@@ -104,44 +104,41 @@ double timeChild(const QString& what, QString* report)
     return s;
 }
 
-void FirstPaintedMainWindow(benchmark::State& state)
+// The window and the empty widget take turns, so that the machine's other
+// work weighs on both alike.
+void FirstPaintedWindowThenEmptyWidget(benchmark::State& state)
 {
     for (auto _ : state) {
         QString report;
-        const double s = timeChild(QStringLiteral("window"), &report);
-        if (s < 0 || !report.startsWith(QStringLiteral("painted "))) {
+        const double window = timeChild(QStringLiteral("window"), &report);
+        if (window < 0 || !report.startsWith(QStringLiteral("painted "))) {
             state.SkipWithError("the window was not painted");
             return;
         }
         const QStringList parts = report.split(QLatin1Char(' '));
         windowSize = parts.value(1) + QLatin1Char('x') + parts.value(2);
-        state.SetIterationTime(s);
-        seconds["window"].push_back(s);
-    }
-}
-
-void FirstPaintedEmptyWidget(benchmark::State& state)
-{
-    for (auto _ : state) {
-        const double s = timeChild(windowSize, nullptr);
-        if (s < 0) {
+        const double empty = timeChild(windowSize, nullptr);
+        if (empty < 0) {
             state.SkipWithError("the widget was not painted");
             return;
         }
-        state.SetIterationTime(s);
-        seconds["empty"].push_back(s);
+        state.SetIterationTime(window);
+        state.counters["empty_ms"] = empty * 1e3;
+        state.counters["ratio"] = window / empty;
+        seconds["window"].push_back(window);
+        seconds["empty"].push_back(empty);
     }
 }
 
-BENCHMARK(FirstPaintedMainWindow)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(FirstPaintedEmptyWidget)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstPaintedWindowThenEmptyWidget)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // On a display when there is one, as a user starts the program.
     if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QT_QPA_PLATFORM", std::getenv("DISPLAY") ? "xcb" : "offscreen", 1);
     if (argc > 1 && std::strncmp(argv[1], kChildFlag, std::strlen(kChildFlag)) == 0)
         return child(argv[1] + std::strlen(kChildFlag), argc, argv);
     self = argv[0];
@@ -153,7 +150,8 @@ int main(int argc, char** argv)
     const double empty = bench::median(seconds["empty"]);
     if (empty > 0)
         std::printf("Start-up to the first painted main window: %.1f ms; floor, an empty Qt widget of the same size "
-                    "(%s): %.1f ms; ratio %.2f (target <= 2; fresh processes, medians of %zu runs)\n",
-                    window * 1e3, qPrintable(windowSize), empty * 1e3, window / empty, seconds["window"].size());
+                    "(%s): %.1f ms; ratio %.2f (target <= 2; fresh processes on the %s platform, medians of %zu runs)\n",
+                    window * 1e3, qPrintable(windowSize), empty * 1e3, window / empty, std::getenv("QT_QPA_PLATFORM"),
+                    seconds["window"].size());
     return 0;
 }
