@@ -280,7 +280,7 @@ TEST_F(Placement, EachKeyPutsOrNudgesThePictureOnEverySlot)
     }
 }
 
-TEST_F(Placement, PartExamplesOfPageDownAndEnd)
+TEST_F(Placement, PageDownAndEndPutThePictureAgainstTheFarEdges)
 {
     // Frame 105 high, picture 120 high; frame 139 wide, picture 200 wide.
     const PictureOffsets card = editor::offsetsAfterKey(editor::kVkPageDown, {7, 9}, 139, 105, 3000, 1800);
