@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -27,32 +29,48 @@ QString two(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// Every picture on one grey page, the small ones enlarged four times.
+// Every picture whole on one grey page, side by side in rows as wide as the
+// page; pictures of 16 pixels or less enlarged four times, pixel for pixel.
+// The page grows as tall as its rows.
 QImage contactSheet()
 {
-    QImage sheet(1450, 1250, QImage::Format_RGB32);
+    std::vector<QImage> pictures;
+    for (int i = 0; i < 27; ++i)
+        pictures.push_back(gen::cardBack(i));
+    for (int i = 0; i < 3; ++i)
+        pictures.push_back(gen::characterBack(i));
+    pictures.push_back(gen::largeBack());
+    pictures.push_back(gen::characterArtwork());
+    pictures.push_back(gen::aboutPicture());
+    pictures.push_back(gen::backTemplate());
+    for (int size : gen::kProgramIconSizes)
+        pictures.push_back(gen::programIcon(size));
+    for (const QString& key : gen::toolbarKeys())
+        pictures.push_back(gen::toolbarImage(key));
+    pictures.push_back(gen::whitePicture());
+    pictures.push_back(gen::addGlyph());
+    pictures.push_back(gen::deleteGlyph());
+
+    constexpr int kWidth = 1450, kGap = 10;
+    std::vector<QRect> places;
+    int x = kGap, y = kGap, rowHeight = 0;
+    for (const QImage& img : pictures) {
+        const int scale = std::max(img.width(), img.height()) <= 16 ? 4 : 1;
+        const QSize size = img.size() * scale;
+        if (x > kGap && x + size.width() > kWidth - kGap) {
+            x = kGap;
+            y += rowHeight + kGap;
+            rowHeight = 0;
+        }
+        places.emplace_back(QPoint(x, y), size);
+        x += size.width() + kGap;
+        rowHeight = std::max(rowHeight, size.height());
+    }
+    QImage sheet(kWidth, y + rowHeight + kGap, QImage::Format_RGB32);
     sheet.fill(QColor(96, 96, 100));
     QPainter p(&sheet);
-    for (int i = 0; i < 27; ++i)
-        p.drawImage(10 + (i % 9) * 160, 10 + (i / 9) * 264, gen::cardBack(i));
-    int y = 10 + 3 * 264;
-    for (int i = 0; i < 3; ++i)
-        p.drawImage(10 + i * 312, y, gen::characterBack(i));
-    p.drawImage(946, y, gen::largeBack());
-    p.drawImage(1260, y, gen::aboutPicture());
-    y += 272;
-    p.drawImage(10, y, gen::characterArtwork());
-    p.drawImage(322, y, gen::backTemplate());
-    p.drawImage(322, y + 160, gen::programIcon(48));
-    p.drawImage(380, y + 160, gen::programIcon(128).scaled(64, 64));
-    p.drawImage(586, y, gen::programIcon(256).scaled(160, 160, Qt::IgnoreAspectRatio,
-                                                     Qt::SmoothTransformation));
-    const QStringList& keys = gen::toolbarKeys();
-    for (int i = 0; i < keys.size(); ++i)
-        p.drawImage(QRect(760 + (i % 9) * 72, y + (i / 9) * 72, 64, 64), gen::toolbarImage(keys[i]));
-    p.fillRect(QRect(760, y + 150, 80, 40), QColor(0xC0, 0xC0, 0xC0));
-    p.drawImage(QRect(764, y + 154, 32, 32), gen::addGlyph());
-    p.drawImage(QRect(804, y + 154, 32, 32), gen::deleteGlyph());
+    for (size_t i = 0; i < pictures.size(); ++i)
+        p.drawImage(places[i], pictures[i]);
     return sheet;
 }
 
