@@ -1,6 +1,7 @@
 #include "output/CardSheets.h"
 
 #include "dialogs/frmCardSheet.h"
+#include "document/DocumentText.h"
 #include "document/Paths.h"
 #include "output/Commands.h"
 #include "output/Composition.h"
@@ -203,6 +204,7 @@ public:
 
     int written = 0;
     QStringList failed;
+    bool placementFailed = false;   // the last placement could not paint its card
 
 private:
     static constexpr size_t kInFlight = 3;
@@ -261,8 +263,17 @@ void sizeCardSheet(EditorHooks& hooks, int faceWidth, int faceHeight)
         sheet = whiteSheet(size.width(), size.height());
 }
 
+void reportPlacementFailure()
+{
+    if (activeRun)
+        activeRun->placementFailed = true;
+    platform::messageBox(kWentWrong, platform::Icon::Critical, platform::Buttons::Ok,
+                         QStringLiteral("Saving the cardsheet"));
+}
+
 // One ordinary card into the current cell; `drawn` false leaves the cell
-// white (the record could not be drawn).
+// white (the record could not be drawn). A full sheet is written even when
+// its last card could not be placed, so no card lands on another sheet.
 void placeCard(EditorHooks& hooks, const QString& FileName, bool drawn)
 {
     SheetState& st = sheetState();
@@ -272,11 +283,20 @@ void placeCard(EditorHooks& hooks, const QString& FileName, bool drawn)
         const QImage face = drawn ? hooks.cardSurface() : QImage();
         sizeCardSheet(hooks, face.isNull() ? kCardWidth : face.width() + 2,
                       face.isNull() ? kCardHeight : face.height() + 2);
-        if (drawn)
+        if (drawn) {
+            if (face.isNull())
+                throw OutputError(481, QStringLiteral("Invalid picture"));
             PaintCardOnSheet(hooks);
-        if (!sheetComplete(st))
-            return;
+        }
+    } catch (...) {
+        reportPlacementFailure();
+    }
+    if (!sheetComplete(st))
+        return;
+    try {
         Sheet& sheet = cardSheet();
+        if (!sheet)
+            sheet = whiteSheet(st.SheetColumns * st.SheetCellWidth, st.SheetRows * st.SheetCellHeight);
         const int W = st.SheetCellWidth;
         const int H = st.SheetCellHeight;
         const bool backs = !hooks.cardSet().Settings.NoBack;
@@ -290,8 +310,8 @@ void placeCard(EditorHooks& hooks, const QString& FileName, bool drawn)
             }
         writeSheet(hooks, sheet, FileName);
     } catch (...) {
-        platform::messageBox(kWentWrong, platform::Icon::Critical, platform::Buttons::Ok,
-                             QStringLiteral("Saving the cardsheet"));
+        cardSheet().reset();
+        reportPlacementFailure();
     }
 }
 
@@ -314,11 +334,18 @@ void placeLarge(EditorHooks& hooks, PictureKind kind, const QString& FileName, b
                 throw OutputError(481, QStringLiteral("Invalid picture"));
             paintAt(*sheet, (st.SheetX - 1) * st.SheetCellWidth, (st.SheetY - 1) * st.SheetCellHeight, card);
         }
-        if (sheetComplete(st))
-            writeSheet(hooks, sheet, FileName);
     } catch (...) {
-        platform::messageBox(kWentWrong, platform::Icon::Critical, platform::Buttons::Ok,
-                             QStringLiteral("Saving the cardsheet"));
+        reportPlacementFailure();
+    }
+    if (!sheetComplete(st))
+        return;
+    try {
+        if (!largeSheet())
+            largeSheet() = whiteSheet(st.SheetColumns * st.SheetCellWidth, st.SheetRows * st.SheetCellHeight);
+        writeSheet(hooks, largeSheet(), FileName);
+    } catch (...) {
+        largeSheet().reset();
+        reportPlacementFailure();
     }
 }
 
@@ -339,17 +366,6 @@ struct SheetCommand {
     QString title;
 };
 
-template <class List> int usedCount(int count, const List& list)
-{
-    return qBound(0, count, int(list.size()) - 1);
-}
-
-struct Busy {
-    explicit Busy(EditorHooks& h) : hooks(h) { hooks.setBusy(true); }
-    ~Busy() { hooks.setBusy(false); }
-    EditorHooks& hooks;
-};
-
 struct ActiveRun {
     explicit ActiveRun(SheetRun& run) { activeRun = &run; }
     ~ActiveRun() { activeRun = nullptr; }
@@ -361,13 +377,13 @@ void runSheets(EditorHooks& hooks, const SheetCommand& cmd)
     int count = 0;
     Int16* current = nullptr;
     switch (cmd.kind) {
-    case SheetKind::Card: count = usedCount(set.NumCards, set.Cards); current = &set.CurrentCard; break;
+    case SheetKind::Card: count = doc::usedCount(set.NumCards, set.Cards); current = &set.CurrentCard; break;
     case SheetKind::LargeCard:
-        count = usedCount(set.NumLargeCards, set.LargeCards);
+        count = doc::usedCount(set.NumLargeCards, set.LargeCards);
         current = &set.CurrentLargeCard;
         break;
     case SheetKind::CharacterCard:
-        count = usedCount(set.NumCharacters, set.Characters);
+        count = doc::usedCount(set.NumCharacters, set.Characters);
         current = &set.CurrentCharacter;
         break;
     }
@@ -420,7 +436,7 @@ void runSheets(EditorHooks& hooks, const SheetCommand& cmd)
     int written = 0;
     QStringList failed;
     {
-        Busy busy(hooks);
+        BusyPointer busy(hooks);
         SheetState& st = sheetState();
         st.SheetColumns = Int16(columns);
         st.SheetRows = Int16(rows);
@@ -442,7 +458,7 @@ void runSheets(EditorHooks& hooks, const SheetCommand& cmd)
             int n = 1, x = 0, y = 1, placed = 0;
             for (int i = 1; i <= count; ++i) {
                 *current = Int16(i);
-                const bool drawn = show(i);
+                bool drawn = show(i);
                 hooks.repaintNow();
                 const int copies = copiesOf(i);
                 for (int c = 1; c <= copies; ++c) {
@@ -457,6 +473,7 @@ void runSheets(EditorHooks& hooks, const SheetCommand& cmd)
                     st.SheetY = Int16(y);
                     if (++placed == st.Placements)
                         st.LastSheetCard = true;
+                    run.placementFailed = false;
                     if (drawn) {
                         switch (cmd.kind) {
                         case SheetKind::Card: SaveCard(hooks, i, false, false, true, n); break;
@@ -471,8 +488,12 @@ void runSheets(EditorHooks& hooks, const SheetCommand& cmd)
                         if (cmd.kind == SheetKind::Card)
                             placeCard(hooks, path, false);
                         else
-                            placeLarge(hooks, PictureKind::LargeCard, path, false);
+                            placeLarge(hooks, cmd.kind == SheetKind::LargeCard ? PictureKind::LargeCard
+                                                                               : PictureKind::CharacterCard,
+                                       path, false);
                     }
+                    if (run.placementFailed)
+                        drawn = false;   // named below, once
                     run.collect(false);
                 }
                 if (!drawn && copies > 0)

@@ -386,12 +386,6 @@ bool show(EditorHooks& hooks, Kind kind, int index)
     return false;
 }
 
-struct Busy {
-    explicit Busy(EditorHooks& h) : hooks(h) { hooks.setBusy(true); }
-    ~Busy() { hooks.setBusy(false); }
-    EditorHooks& hooks;
-};
-
 void createAll(EditorHooks& hooks, Kind kind, const QString& one, const QString& many, const QString& title)
 {
     const int n = recordOf(hooks.cardSet(), kind, 0).count;
@@ -403,7 +397,7 @@ void createAll(EditorHooks& hooks, Kind kind, const QString& one, const QString&
     int created = 0;
     QStringList failed;
     {
-        Busy busy(hooks);
+        BusyPointer busy(hooks);
         const Int16 remembered = currentOf(hooks.cardSet(), kind);
         {
             Batch batch;

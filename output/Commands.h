@@ -39,6 +39,17 @@ void CreateAllOfTab(EditorHooks& hooks);
 // Toolbar "exportback": the built-in card backs as BMP files into a chosen folder.
 void ExportCardBacks(EditorHooks& hooks);
 
+// The hourglass pointer while a run of many records lasts.
+class BusyPointer {
+public:
+    explicit BusyPointer(EditorHooks& hooks) : hooks_(hooks) { hooks_.setBusy(true); }
+    ~BusyPointer() { hooks_.setBusy(false); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+private:
+    EditorHooks& hooks_;
+};
+
 // The closing message of a run of many files: `summary`, then the files
 // not written (the first ten of them); critical when any failed.
 void ReportRun(const QString& summary, const QStringList& failed, const QString& title);

@@ -1,5 +1,6 @@
 #include "output/Html.h"
 
+#include "document/DocumentText.h"
 #include "document/Windows1252.h"
 #include "output/Commands.h"
 #include "output/FileWriting.h"
@@ -16,12 +17,6 @@ namespace vh::output {
 namespace {
 
 const QString kCrLf2 = QStringLiteral("\r\n\r\n");
-
-// The used count of a list: a count beyond the list's end is not trusted.
-template <class List> int usedCount(int count, const List& list)
-{
-    return qBound(0, count, int(list.size()) - 1);
-}
 
 QString prefixWithNumber(const SetSettings& settings, int index, int count)
 {
@@ -244,7 +239,7 @@ void runHtml(EditorHooks& hooks, const HtmlRun& run)
 HtmlRun characterRun(const CardSet& set)
 {
     HtmlRun run;
-    run.count = usedCount(set.NumCharacters, set.Characters);
+    run.count = doc::usedCount(set.NumCharacters, set.Characters);
     run.fileNameOf = [&set](int i) { return set.Characters[size_t(i)].FileName; };
     run.copiesOf = [](int) { return 1; };
     run.numbering = set.NumCharacters;
@@ -383,7 +378,7 @@ void CreateHTMLSheets(EditorHooks& hooks)
     const CardSet& set = hooks.cardSet();
     HtmlRun run;
     run.title = set.Settings.SetName;
-    run.count = usedCount(set.NumCards, set.Cards);
+    run.count = doc::usedCount(set.NumCards, set.Cards);
     run.fileNameOf = [&set](int i) { return set.Cards[size_t(i)].FileName; };
     run.copiesOf = [&set](int i) { return int(set.Cards[size_t(i)].Copies); };
     run.numbering = set.NumCards;
@@ -401,7 +396,7 @@ void CreateLargeHTMLSheets(EditorHooks& hooks)
     run.page = HtmlPage::Large;
     run.pageSize = 3;
     run.title = set.Settings.SetName;
-    run.count = usedCount(set.NumLargeCards, set.LargeCards);
+    run.count = doc::usedCount(set.NumLargeCards, set.LargeCards);
     run.fileNameOf = [&set](int i) { return set.LargeCards[size_t(i)].FileName; };
     run.copiesOf = [&set](int i) { return int(set.LargeCards[size_t(i)].Copies); };
     run.kindWord = QStringLiteral("Large ");

@@ -1,5 +1,6 @@
 #include "output/Printing.h"
 
+#include "document/DocumentText.h"
 #include "output/Composition.h"
 #include "platform/Dialogs.h"
 
@@ -144,21 +145,24 @@ bool PrintCard(EditorHooks& hooks)
 void PrintCurrentCard(EditorHooks& hooks)
 {
     CardSet& set = hooks.cardSet();
+    auto isRecord = [](int index, int count, const auto& list) {
+        return index >= 1 && index <= doc::usedCount(count, list);
+    };
     bool drawn = false;
     switch (hooks.selectedTab()) {
     case Tab::Card:
-        if (set.NumCards < 1 || set.CurrentCard < 1)
+        if (!isRecord(set.CurrentCard, set.NumCards, set.Cards))
             return;
         drawn = hooks.ShowCard(set.CurrentCard);
         break;
     case Tab::LargeCard:
-        if (set.NumLargeCards < 1 || set.CurrentLargeCard < 1)
+        if (!isRecord(set.CurrentLargeCard, set.NumLargeCards, set.LargeCards))
             return;
         drawn = hooks.ShowLargeCard(set.CurrentLargeCard);
         break;
     case Tab::Character:
     case Tab::CardBack:
-        if (set.NumCharacters < 1 || set.CurrentCharacter < 1)
+        if (!isRecord(set.CurrentCharacter, set.NumCharacters, set.Characters))
             return;
         drawn = hooks.ShowCharacter(set.CurrentCharacter);
         break;

@@ -326,6 +326,23 @@ TEST_F(CardSheets, ACardThatCannotBeDrawnLeavesItsCellWhite)
     EXPECT_EQ(script.lastMessage(), QStringLiteral("1 cardsheet is created.\r\n\r\nNot written:\r\nCard 2"));
 }
 
+TEST_F(CardSheets, ACardThatCannotBePaintedIsToldAndItsSheetIsStillWritten)
+{
+    cards({1, 1});
+    ed->nullFaces = true;   // the surfaces give no picture
+    grid(2, 1);
+    CreateCardSheets(*ed, -1);
+    const QImage img = sheet(QStringLiteral("Heroes Sheet 1.bmp"));
+    ASSERT_EQ(img.size(), QSize(608, 256));
+    EXPECT_TRUE(filled(img, 0, 0, 150, 254, kWhite));
+    EXPECT_TRUE(outlined(img, 151, 0, 151, 255));
+    const auto msgs = script.messages();
+    ASSERT_EQ(msgs.size(), 3u);
+    EXPECT_EQ(msgs[0].text, QStringLiteral("Something went wrong."));
+    EXPECT_EQ(msgs[0].caption, QStringLiteral("Saving the cardsheet"));
+    EXPECT_EQ(msgs[2].text, QStringLiteral("1 cardsheet is created.\r\n\r\nNot written:\r\nCard 1\r\nCard 2"));
+}
+
 TEST_F(CardSheets, JpgAndGifSheetsAreWrittenToo)
 {
     cards({1, 1, 1});
