@@ -35,6 +35,8 @@ public:
         setWindowTitle(title.isEmpty() ? QStringLiteral("Font") : title);
         auto* layout = new QVBoxLayout(this);
         fonts_ = new QFontDialog(this);
+        // Part of this dialog, not a window of its own that never shows.
+        fonts_->setWindowFlags(Qt::Widget);
         fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
         QFont f(initial.name);
         if (initial.size > 0)
@@ -44,6 +46,9 @@ public:
         f.setUnderline(initial.underline);
         f.setStrikeOut(initial.strikeout);
         fonts_->setCurrentFont(f);
+        // A face that is not installed shows as a stand-in; OK alone keeps the set's own name.
+        initialName_ = initial.name;
+        shownFamily_ = fonts_->currentFont().family();
         layout->addWidget(fonts_);
         auto* row = new QHBoxLayout;
         row->addWidget(new QLabel(QStringLiteral("Colour:"), this));
@@ -70,7 +75,7 @@ public:
     {
         const QFont f = fonts_->currentFont();
         FontChoice c;
-        c.name = f.family();
+        c.name = f.family() == shownFamily_ ? initialName_ : f.family();
         c.size = f.pointSizeF();
         c.bold = f.bold();
         c.italic = f.italic();
@@ -86,6 +91,8 @@ private:
         colorButton_->setStyleSheet(QStringLiteral("background-color: %1").arg(fromBgr(color_).name()));
     }
     QFontDialog* fonts_;
+    QString initialName_;
+    QString shownFamily_;
     QPushButton* colorButton_;
     quint32 color_;
 };
@@ -216,6 +223,16 @@ std::optional<quint32> QtDialogs::chooseColor(quint32 initial, const QString& ti
 int QtDialogs::showModal(QDialog& form)
 {
     return form.exec();
+}
+
+std::unique_ptr<QDialog> QtDialogs::makeFontDialog(const FontChoice& initial, const QString& title, QWidget* parent)
+{
+    return std::make_unique<FontColorDialog>(initial, title, parent);
+}
+
+FontChoice QtDialogs::fontDialogChoice(const QDialog& dialog)
+{
+    return static_cast<const FontColorDialog&>(dialog).choice();
 }
 
 std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial, const QString& title)

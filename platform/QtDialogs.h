@@ -3,6 +3,8 @@
 
 #include "Dialogs.h"
 
+#include <memory>
+
 class QMessageBox;
 class QWidget;
 
@@ -30,6 +32,10 @@ public:
     static QString startFolder(const FileRequest& request, const QString& lastDir);
     // The window title that shows `caption` as given, an empty one included.
     static QString windowTitleFor(const QString& caption);
+    // The font-and-colour dialog that chooseFont shows.
+    static std::unique_ptr<QDialog> makeFontDialog(const FontChoice& initial, const QString& title, QWidget* parent);
+    // What a dialog made by makeFontDialog holds.
+    static FontChoice fontDialogChoice(const QDialog& dialog);
 
 private:
     QWidget* parent_;

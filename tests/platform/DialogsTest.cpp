@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -66,6 +68,44 @@ TEST(QtFileDialog, APresetWithAWholePathDecidesTheFolder)
         r.initialDir = QString::fromLatin1(c.initialDir);
         EXPECT_EQ(QtDialogs::startFolder(r, QStringLiteral("/last")).toStdString(), c.expected) << c.name;
     }
+}
+
+TEST(QtFontDialog, TheFontChooserIsPartOfTheDialog)
+{
+    auto dlg = QtDialogs::makeFontDialog(FontChoice{QStringLiteral("Arial"), 12, true, false, false, false, 0xFF},
+                                         QStringLiteral("Choose font"), nullptr);
+    auto* fonts = dlg->findChild<QFontDialog*>();
+    ASSERT_NE(fonts, nullptr);
+    EXPECT_FALSE(fonts->isWindow());
+    dlg->show();
+    EXPECT_TRUE(fonts->isVisible());
+    dlg->hide();
+}
+
+TEST(QtFontDialog, OkWithoutAChoiceKeepsAFaceThatIsNotInstalled)
+{
+    const FontChoice initial{QStringLiteral("No Such Face 3000"), 9, false, true, false, false, 0x00112233};
+    auto dlg = QtDialogs::makeFontDialog(initial, QStringLiteral("Choose font"), nullptr);
+    const FontChoice kept = QtDialogs::fontDialogChoice(*dlg);
+    EXPECT_EQ(kept.name, initial.name);
+    EXPECT_EQ(kept.size, 9);
+    EXPECT_TRUE(kept.italic);
+    EXPECT_EQ(kept.color, 0x00112233u);
+
+    // A face the user picks is taken.
+    auto* fonts = dlg->findChild<QFontDialog*>();
+    ASSERT_NE(fonts, nullptr);
+    const QString shown = fonts->currentFont().family();
+    QString installed;
+    for (const QString& family : QFontDatabase::families())
+        if (family != shown && installed.isEmpty())
+            installed = family;
+    ASSERT_FALSE(installed.isEmpty());
+    QFont other = fonts->currentFont();
+    other.setFamily(installed);
+    fonts->setCurrentFont(other);
+    EXPECT_EQ(QtDialogs::fontDialogChoice(*dlg).name, fonts->currentFont().family());
+    EXPECT_NE(QtDialogs::fontDialogChoice(*dlg).name, initial.name);
 }
 
 TEST(ScriptedGate, AnswersInOrderAndRecords)
