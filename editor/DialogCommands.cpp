@@ -5,7 +5,9 @@
 
 #include "dialogs/frmCardList.h"
 #include "dialogs/frmChangeFont.h"
+#include "dialogs/frmPicPath.h"
 #include "dialogs/frmSetInfo.h"
+#include "output/Commands.h"
 #include "render/Render.h"
 
 namespace vh::editor {
@@ -36,6 +38,22 @@ void frmQDV::ChangeFonts()
     render::SetFont(pv(), set_.Settings);
     // The artist credit in the artist colour, as an edit of the artist does.
     txtArtist_Change();
+}
+
+void frmQDV::ChangePicturePath()
+{
+    {
+        dialogs::frmPicPath folders(set_, [] { return output::BrowseForFolder(); }, this);
+        platform::dialogs().showModal(folders);
+    }
+    // The current record of the tab loads its pictures from their new paths.
+    const int tab = selectedTabIndex();
+    if (tab == 1)
+        ShowCard(set_.CurrentCard);
+    else if (tab == 2)
+        ShowLargeCard(set_.CurrentLargeCard);
+    else
+        ShowCharacter(set_.CurrentCharacter);
 }
 
 namespace {

@@ -188,6 +188,7 @@ public:
 
     // ---- dialogs (DialogCommands.cpp)
     void ChangeFonts();
+    void ChangePicturePath();
     void cmdSort_Click();
     void cmdSortLarge_Click();
     void cmdSortCharacter_Click();

@@ -401,6 +401,8 @@ void frmQDV::tbCardCreator_ButtonClick(const QString& key)
         SaveSet();
     } else if (key == QLatin1String("open")) {
         OpenSet();
+    } else if (key == QLatin1String("changepicpath")) {
+        ChangePicturePath();
     } else if (key == QLatin1String("setinfo")) {
         CustomizeSet();
     } else if (key == QLatin1String("choosefont")) {
@@ -426,7 +428,7 @@ void frmQDV::tbCardCreator_ButtonClick(const QString& key)
     } else if (key == QLatin1String("statistics")) {
         Statistics();
     }
-    // "changepicpath" and "about" have no command yet.
+    // "about" has no command yet.
 }
 
 // ---------------------------------------------------------------- window events
