@@ -3,6 +3,7 @@
 
 #include "MainWindow.h"
 
+#include "dialogs/frmAbout.h"
 #include "dialogs/frmCardList.h"
 #include "dialogs/frmChangeFont.h"
 #include "dialogs/frmPicPath.h"
@@ -54,6 +55,12 @@ void frmQDV::ChangePicturePath()
         ShowLargeCard(set_.CurrentLargeCard);
     else
         ShowCharacter(set_.CurrentCharacter);
+}
+
+void frmQDV::ShowAbout()
+{
+    dialogs::frmAbout about(this);
+    platform::dialogs().showModal(about);
 }
 
 namespace {

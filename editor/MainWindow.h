@@ -189,6 +189,7 @@ public:
     // ---- dialogs (DialogCommands.cpp)
     void ChangeFonts();
     void ChangePicturePath();
+    void ShowAbout();
     void cmdSort_Click();
     void cmdSortLarge_Click();
     void cmdSortCharacter_Click();

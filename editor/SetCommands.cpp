@@ -13,6 +13,7 @@
 #include "output/CardSheets.h"
 #include "output/Html.h"
 #include "output/Printing.h"
+#include "platform/Version.h"
 #include "render/CardPreviews.h"
 #include "render/PictureFile.h"
 #include "render/Render.h"
@@ -34,9 +35,6 @@ namespace {
 const QString kCaptionTail = QStringLiteral(" - Vornhald Card Set Creator");
 const QString kDocumentFilter = QStringLiteral("All files(*.*)|*.*|Brenlock (*.kbx)|*.kbx");
 const QString kTextFilter = QStringLiteral("All files(*.*)|*.*|Text file (*.txt)|*.txt");
-constexpr int kMajor = 1;
-constexpr int kMinor = 7;
-constexpr int kRevision = 4;
 } // namespace
 
 // ---------------------------------------------------------------- start-up
@@ -131,7 +129,8 @@ void frmQDV::FillStartAreaList()
 void frmQDV::NewSet()
 {
     documentPath_.clear();
-    const QString watermark = QStringLiteral("QDV %1.%2").arg(kMajor).arg(kMinor);
+    const platform::Version v = platform::programVersion();
+    const QString watermark = QStringLiteral("QDV %1.%2").arg(v.Major).arg(v.Minor);
     for (auto* w : pv().lblWatermark)
         w->setCaption(watermark);
     InitCardTypes(set_);
@@ -427,8 +426,9 @@ void frmQDV::tbCardCreator_ButtonClick(const QString& key)
         PasteCard();
     } else if (key == QLatin1String("statistics")) {
         Statistics();
+    } else if (key == QLatin1String("about")) {
+        ShowAbout();
     }
-    // "about" has no command yet.
 }
 
 // ---------------------------------------------------------------- window events
@@ -528,7 +528,8 @@ void frmQDV::mouseDoubleClickEvent(QMouseEvent* e)
     // Only the bare background answers; labels pass their clicks on to us.
     if (childAt(e->position().toPoint()))
         return;
-    platform::messageBox(QStringLiteral("Version %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision),
+    const platform::Version v = platform::programVersion();
+    platform::messageBox(QStringLiteral("Version %1.%2.%3").arg(v.Major).arg(v.Minor).arg(v.Revision),
                          Icon::Information, Buttons::Ok, QStringLiteral("Hello!"));
 }
 
