@@ -50,6 +50,8 @@ public:
         initialName_ = initial.name;
         shownFamily_ = fonts_->currentFont().family();
         layout->addWidget(fonts_);
+        // Escape in the font lists closes the whole dialog, never the lists alone.
+        connect(fonts_, &QDialog::finished, this, [this](int result) { done(result); });
         auto* row = new QHBoxLayout;
         row->addWidget(new QLabel(QStringLiteral("Colour:"), this));
         colorButton_ = new QPushButton(this);

@@ -109,6 +109,8 @@ TEST_F(FieldsRoundTrip, EveryChosenValueComesBack)
     // The opened set shows its own back kind in the list, before "User defined".
     EXPECT_EQ(reopened.cboCardBack->listText(27), QStringLiteral("Mist"));
     EXPECT_EQ(reopened.cboCardBack->listIndex(), 27);
+    // "No back" was ticked: the opened set shows the card without it.
+    EXPECT_FALSE(reopened.pv().picBack->Visible());
 }
 
 } // namespace

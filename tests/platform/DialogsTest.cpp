@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -79,7 +80,11 @@ TEST(QtFontDialog, TheFontChooserIsPartOfTheDialog)
     EXPECT_FALSE(fonts->isWindow());
     dlg->show();
     EXPECT_TRUE(fonts->isVisible());
-    dlg->hide();
+    // Escape where the focus is, in the font lists, closes the whole dialog.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(fonts, &escape);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->result(), QDialog::Rejected);
 }
 
 TEST(QtFontDialog, OkWithoutAChoiceKeepsAFaceThatIsNotInstalled)
