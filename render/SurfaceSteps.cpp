@@ -8,13 +8,12 @@ void startFace(PictureBox& surface, const PictureBox& preview, const QString& ba
 {
     surface.setHeight(preview.Height());
     surface.setWidth(preview.Width());
-    surface.clearPicture();
-    if (!backgroundPath.isEmpty()) {
-        // Kept decoded between draws: the live preview draws the face at every edit.
-        const QImage background = loadPictureOrNull(backgroundPath);
-        if (!background.isNull())
-            surface.setPicture(background);
-    }
+    // Kept decoded between draws: the live preview draws the face at every edit.
+    const QImage background = backgroundPath.isEmpty() ? QImage() : loadPictureOrNull(backgroundPath);
+    if (background.isNull())
+        surface.clearPicture();
+    else
+        surface.setPicture(background);   // in place of the last one: no clearing first
     surface.setBackColor(back);
 }
 
