@@ -240,6 +240,9 @@ TEST_F(CardSheets, TheDialogOpensAtTwoByThreeAndShowsTheRealSheetSize)
     auto look = [&seen](QDialog& f) {
         auto& d = static_cast<frmCardSheet&>(f);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Create card sheet"));
+        EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowCloseButtonHint));   // ends by its buttons only
+        EXPECT_EQ(d.size(), QSize(379, 492));
+        EXPECT_TRUE(d.cmdOK->isDefault());
         EXPECT_EQ(d.Columns, 2);
         EXPECT_EQ(d.Rows, 3);
         EXPECT_TRUE(d.optCol[2]->isChecked());
