@@ -153,6 +153,9 @@ ComboBox::ComboBox(bool editable, QWidget* parent) : QComboBox(parent)
     if (editable) {
         setCompleter(nullptr);
         connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::userEdited);
+        // Return or leaving the box keeps what was typed; only the list chooses an item.
+        disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+        disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     }
     connect(this, qOverload<int>(&QComboBox::activated), this, &ComboBox::userActivated);
 }

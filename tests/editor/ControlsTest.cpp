@@ -161,6 +161,23 @@ TEST(Controls, EditableBoxTextIsApartFromItsMarkedItem)
     EXPECT_EQ(*changes, 2);   // typing runs change; choosing an item runs click only
 }
 
+TEST(Controls, ReturnAfterTypingKeepsTheTypedText)
+{
+    ComboBox box(true);
+    box.addListItem(QStringLiteral("MAIN-VILLAGE"));
+    int* clicks = countSignal(box, &ComboBox::click);
+    box.lineEdit()->insert(QStringLiteral("MAIN-VILLAGE"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(box.lineEdit(), &enter);
+    // Typing what an item says is not choosing it.
+    EXPECT_EQ(*clicks, 0);
+    EXPECT_EQ(box.listIndex(), -1);
+    EXPECT_EQ(box.text(), QStringLiteral("MAIN-VILLAGE"));
+    emit box.lineEdit()->editingFinished();   // as when the box loses the focus
+    EXPECT_EQ(*clicks, 0);
+    EXPECT_EQ(box.listIndex(), -1);
+}
+
 TEST(Controls, CheckBoxClicksOnlyWhenItsValueChanges)
 {
     CheckBox box(QStringLiteral("Box"));
