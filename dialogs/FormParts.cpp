@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace vh::dialogs {
 
 QLabel* label(QWidget* parent, const QString& caption, int x, int y, int w, int h, QWidget* buddy)
@@ -15,6 +17,13 @@ QLabel* label(QWidget* parent, const QString& caption, int x, int y, int w, int 
     if (buddy)
         l->setBuddy(buddy);
     return l;
+}
+
+void fitCaption(QWidget* w, int maxWidth)
+{
+    const int wanted = std::min(w->sizeHint().width(), maxWidth);
+    if (wanted > w->width())
+        w->resize(wanted, w->height());
 }
 
 QToolButton* pictureButton(QWidget* parent, const QImage& glyph, const QString& toolTip)

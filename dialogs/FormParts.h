@@ -21,6 +21,10 @@ template <class W> W* place(W* w, int x, int y, int width, int height)
     return w;
 }
 
+// A caption that our font draws wider than the design allowed gets the
+// room it needs, up to `maxWidth`.
+void fitCaption(QWidget* w, int maxWidth);
+
 QLabel* label(QWidget* parent, const QString& caption, int x, int y, int w, int h, QWidget* buddy = nullptr);
 
 // A small push button that shows an 8 x 8 glyph (add, delete).

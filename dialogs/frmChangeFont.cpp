@@ -233,8 +233,10 @@ void frmChangeFont::SetFontPlaces(int tab)
     const auto& list = places()[size_t(tab - 1)];
     for (size_t i = 0; i < optFPlace.size(); ++i) {
         QRadioButton* o = optFPlace[i];
-        if (i < list.size())
+        if (i < list.size()) {
             o->setText(QString::fromLatin1(list[i].caption));
+            fitCaption(o, px(1815) - o->x() - 2);
+        }
         o->setVisible(i < list.size());
     }
     optFPlace[0]->setChecked(true);

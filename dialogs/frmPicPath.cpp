@@ -142,6 +142,7 @@ frmPicPath::frmPicPath(CardSet& set, std::function<QString()> browse, QWidget* p
     for (int i = 0; i < 7; ++i) {
         const Opt& o = opts[i];
         optCard[size_t(i)] = place(new QRadioButton(QString::fromLatin1(o.caption), this), o.x, o.y, o.w, 17);
+        fitCaption(optCard[size_t(i)], (o.x == 272 ? 658 : o.x + 128) - o.x - 8);
         connect(optCard[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 optCard_Click(i);
