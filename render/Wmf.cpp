@@ -8,12 +8,15 @@
 #include "render/PictureFile.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
 #include <QtEndian>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -30,9 +33,27 @@ constexpr qint64 kMaxDibPixels = 16LL << 20;   // embedded bitmaps
 constexpr int kMaxSavedStates = 64;
 constexpr double kMaxFontPixels = 1024;
 constexpr double kMaxPenPixels = 1024;
-// The area all drawing of one picture may cover, so a file of many huge
-// shapes is cut short instead of freezing the program.
-constexpr double kMaxPaintedArea = 1e9;
+constexpr qsizetype kKeptFonts = 32;
+// The work one picture may ask for, in units of roughly a nanosecond: every
+// record, point, character, bitmap pixel and painted pixel is charged before
+// it is done, so no file, however large or hostile, holds the program for much
+// more than a second; playing stops where the budget runs out.
+constexpr double kMaxWork = 1e9;
+constexpr double kRecordWork = 20;       // reading and dispatching any record
+constexpr double kObjectWork = 200;      // creating, selecting or deleting an object
+constexpr double kStateWork = 200;       // saving, restoring or clipping the drawing state
+constexpr double kShapeWork = 1000;      // one painter call, before its area
+constexpr double kCurveWork = 3500;      // one painter call that fills a path
+constexpr double kPointWork = 150;
+constexpr double kTextWork = 3500;       // one text record: font, metrics, painter state
+constexpr double kCharWork = 500;        // one character laid out and drawn
+constexpr double kFontWork = 600000;     // a font look not among those kept
+constexpr double kBitmapPixelWork = 4;   // decoding an embedded bitmap
+constexpr double kPaintedPixelWork = 1;
+constexpr double kPatternPixelWork = 2.5;  // filled with a bitmap pattern
+constexpr double kTextPixelWork = 2;       // large glyphs are filled as paths
+
+constexpr quint16 kTaUpdateCp = 0x0001;  // text starts at, and moves, the current position
 
 // Record functions.
 enum : quint16 {
@@ -124,7 +145,11 @@ struct Object {
     enum Kind { Empty, Pen, Brush, Font, Other } kind = Empty;
     QPen pen;
     QBrush brush;
+    // A two-colour pattern of a device bitmap: its clear bits paint in the
+    // text colour, its set bits in the background colour at the time of filling.
+    QImage monoPattern;
     double fontHeight = 0;  // logical units; negative means character height
+    int escapement = 0;     // tenths of a degree, counter-clockwise
     int weight = 400;
     bool italic = false;
     bool underline = false;
@@ -132,9 +157,90 @@ struct Object {
     QString face;
 };
 
+// The free object slots. A new object takes the lowest free slot; three
+// levels of 64-bit masks find it in constant time for the up to 65,535 slots
+// a header may ask for.
+class FreeSlots {
+public:
+    void reset(int n)
+    {
+        leaf_.assign(size_t(n + 63) / 64, 0);
+        mid_.assign((leaf_.size() + 63) / 64, 0);
+        top_ = 0;
+        for (int i = 0; i < n; ++i)
+            give(i);
+    }
+    // The lowest free slot, now taken; -1 when every slot is in use.
+    int take()
+    {
+        if (top_ == 0)
+            return -1;
+        const int m = std::countr_zero(top_);
+        const int l = m * 64 + std::countr_zero(mid_[size_t(m)]);
+        const int slot = l * 64 + std::countr_zero(leaf_[size_t(l)]);
+        leaf_[size_t(l)] &= ~(quint64(1) << (slot % 64));
+        if (leaf_[size_t(l)] == 0) {
+            mid_[size_t(m)] &= ~(quint64(1) << (l % 64));
+            if (mid_[size_t(m)] == 0)
+                top_ &= ~(quint64(1) << m);
+        }
+        return slot;
+    }
+    void give(int slot)
+    {
+        const int l = slot / 64;
+        const int m = l / 64;
+        leaf_[size_t(l)] |= quint64(1) << (slot % 64);
+        mid_[size_t(m)] |= quint64(1) << (l % 64);
+        top_ |= quint64(1) << m;
+    }
+
+private:
+    std::vector<quint64> leaf_;  // a set bit is a free slot
+    std::vector<quint64> mid_;   // a set bit is a leaf word with a free slot
+    quint64 top_ = 0;            // a set bit is a mid word with a free slot
+};
+
+// The Symbol font's character codes as the Greek letters and mathematical
+// signs they draw. Codes the font leaves empty become spaces.
+QString symbolText(QByteArrayView bytes)
+{
+    // 0x40 to 0x7E.
+    static constexpr char16_t kMiddle[] = u"≅ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ[∴]⊥_‾αβχδεφγηιϕκλμνοπθρστυϖωξψζ{|}∼";
+    // 0xA0 to 0xFF.
+    static constexpr char16_t kHigh[] =
+        u"€ϒ′≤⁄∞ƒ♣♦♥♠↔←↑→↓°±″≥×∝∂•÷≠≡≈…⏐⎯↵ℵℑℜ℘⊗⊕∅∩∪⊃⊇⊄⊂⊆∈∉∠∇®©™∏√⋅¬∧∨⇔⇐⇑⇒⇓◊⟨®©™∑⎛⎜⎝⎡⎢⎣⎧⎨⎩⎪ ⟩∫⌠⎮⌡⎞⎟⎠⎤⎥⎦⎫⎬⎭ ";
+    static_assert(std::size(kMiddle) - 1 == 0x7F - 0x40 && std::size(kHigh) - 1 == 0x100 - 0xA0);
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        char16_t c = b;
+        if (b == 0x22)
+            c = u'∀';
+        else if (b == 0x24)
+            c = u'∃';
+        else if (b == 0x27)
+            c = u'∋';
+        else if (b == 0x2A)
+            c = u'∗';
+        else if (b == 0x2D)
+            c = u'−';
+        else if (b >= 0x40 && b < 0x7F)
+            c = kMiddle[b - 0x40];
+        else if (b >= 0xA0)
+            c = kHigh[b - 0xA0];
+        else if (b >= 0x7F || b < 0x20)
+            c = u' ';
+        d[i] = c;
+    }
+    return out;
+}
+
 struct DcState {
     QPen pen{Qt::black, 0};
     QBrush brush{Qt::white};
+    QImage monoPattern;  // of the brush, when it is a two-colour device bitmap
     Object font;
     QColor textColour{Qt::black};
     QColor bkColour{Qt::white};
@@ -157,24 +263,30 @@ public:
         dc_.extY = bounds.height();
     }
 
-    void setObjectCount(int n) { objects_.assign(size_t(std::max(n, 0)), Object{}); }
+    void setObjectCount(int n)
+    {
+        objects_.assign(size_t(std::max(n, 0)), Object{});
+        free_.reset(int(objects_.size()));
+    }
     bool exhausted() const { return budget_ < 0; }
 
     // False once the end record is reached.
     bool play(quint16 function, Params& p)
     {
+        if (!spend(kRecordWork))
+            return false;
         switch (function) {
         case kEof:
             return false;
         case kSaveDc:
-            if (saved_.size() < kMaxSavedStates)
+            if (spend(kStateWork) && saved_.size() < kMaxSavedStates)
                 saved_.push_back(dc_);
             break;
         case kRestoreDc: {
             const int n = p.s16(0);
             // Negative: relative to the last saved state; positive: absolute.
             qsizetype keep = n < 0 ? qsizetype(saved_.size()) + n : qsizetype(n) - 1;
-            if (p.ok() && keep >= 0 && keep < qsizetype(saved_.size())) {
+            if (p.ok() && spend(kStateWork) && keep >= 0 && keep < qsizetype(saved_.size())) {
                 dc_ = saved_[size_t(keep)];
                 saved_.resize(size_t(keep));
                 applyClip();
@@ -221,7 +333,7 @@ public:
             break;
         case kIntersectClipRect: {
             const int b = p.s16(0), r = p.s16(2), t = p.s16(4), l = p.s16(6);
-            if (!p.ok())
+            if (!p.ok() || !spend(kStateWork))
                 break;
             const QRectF rect = mapRect(l, t, r, b);
             dc_.clip = dc_.clip ? dc_.clip->intersected(rect) : rect;
@@ -245,23 +357,27 @@ public:
         case kCreateFontIndirect:
             createFont(p);
             break;
-        case kCreatePalette:
         case kCreatePatternBrush:
         case kDibCreatePatternBrush:
+            createPatternBrush(function, p);
+            break;
+        case kCreatePalette:
         case kCreateRegion: {
-            // Takes a slot like any object; a pattern brush paints as grey.
+            // Not drawn, but takes a slot like any object.
             Object o;
-            o.kind = function == kCreatePalette || function == kCreateRegion ? Object::Other : Object::Brush;
-            o.brush = QBrush(Qt::gray);
-            addObject(o);
+            o.kind = Object::Other;
+            addObject(std::move(o));
             break;
         }
         case kSelectObject:
             selectObject(p.u16(0), p.ok());
             break;
         case kDeleteObject:
-            if (const quint16 i = p.u16(0); p.ok() && i < objects_.size())
+            if (const quint16 i = p.u16(0); p.ok() && i < objects_.size() && objects_[i].kind != Object::Empty
+                                             && spend(kObjectWork)) {
                 objects_[i] = Object{};
+                free_.give(i);
+            }
             break;
         case kMoveTo:
             if (const int y = p.s16(0), x = p.s16(2); p.ok())
@@ -286,7 +402,7 @@ public:
             if (!p.ok())
                 break;
             const QRectF rect = mapRect(l, t, r, b);
-            if (!afford(rect))
+            if (!afford(rect, function == kRectangle ? kShapeWork : kCurveWork, true))
                 break;
             fillAndStroke();
             if (function == kRectangle) {
@@ -309,7 +425,8 @@ public:
         case kPolyline:
             if (const int n = p.s16(0); p.ok() && n > 0) {
                 const QPolygonF poly = points(p, 2, n);
-                if (!p.ok() || !afford(poly.boundingRect()))
+                if (!p.ok() || !afford(poly.boundingRect(), function == kPolygon ? kCurveWork : kShapeWork,
+                                       function == kPolygon))
                     break;
                 if (function == kPolygon) {
                     fillAndStroke();
@@ -331,7 +448,7 @@ public:
             const uchar* s = p.bytes(2, count);
             const int y = p.s16(2 + padded), x = p.s16(4 + padded);
             if (p.ok())
-                text(x, y, cp1252::decode(QByteArrayView(s, count)));
+                text(QPointF(x, y), QByteArrayView(s, count), nullptr);
             break;
         }
         case kExtTextOut: {
@@ -351,9 +468,12 @@ public:
             const uchar* s = p.bytes(at, count);
             if (!p.ok())
                 break;
+            // The distances from each character to the next may follow the string.
+            const qsizetype dxAt = at + ((count + 1) & ~1);
+            const uchar* dx = p.size() >= dxAt + qsizetype(count) * 2 ? p.bytes(dxAt, qsizetype(count) * 2) : nullptr;
             if (hasRect && afford(opaque))
                 painter_.fillRect(opaque, dc_.bkColour);
-            text(x, y, cp1252::decode(QByteArrayView(s, count)));
+            text(QPointF(x, y), QByteArrayView(s, count), dx);
             break;
         }
         case kDibBitBlt:
@@ -368,14 +488,22 @@ public:
     }
 
 private:
-    // Takes the visible area of a drawing (with the pen around it) from the budget.
-    bool afford(const QRectF& r)
+    bool spend(double work)
+    {
+        budget_ -= work;
+        return budget_ >= 0;
+    }
+
+    // Takes one drawing and its visible area (with the pen around it) from the budget.
+    bool afford(const QRectF& r, double work = kShapeWork, bool filled = false,
+                double pixelWork = kPaintedPixelWork)
     {
         const double grow = dc_.pen.widthF() / 2 + 1;
         const QRectF visible = r.adjusted(-grow, -grow, grow, grow).intersected(QRectF(image_.rect()));
+        const bool pattern = filled && (!dc_.monoPattern.isNull() || dc_.brush.style() == Qt::TexturePattern);
         if (!visible.isEmpty())
-            budget_ -= visible.width() * visible.height();
-        return budget_ >= 0;
+            work += visible.width() * visible.height() * (pattern ? kPatternPixelWork : pixelWork);
+        return spend(work);
     }
 
     void applyClip()
@@ -397,13 +525,13 @@ private:
         return QRectF(map(QPointF(l, t)), map(QPointF(r, b))).normalized();
     }
 
-    void addObject(const Object& o)
+    // A full table drops the new object, as the format asks.
+    void addObject(Object&& o)
     {
-        for (Object& slot : objects_)
-            if (slot.kind == Object::Empty) {
-                slot = o;
-                return;
-            }
+        if (!spend(kObjectWork))
+            return;
+        if (const int slot = free_.take(); slot >= 0)
+            objects_[size_t(slot)] = std::move(o);
     }
 
     void createPen(Params& p)
@@ -438,7 +566,7 @@ private:
             break;
         }
         o.pen = pen;
-        addObject(o);
+        addObject(std::move(o));
     }
 
     void createBrush(Params& p)
@@ -459,7 +587,36 @@ private:
         } else {
             o.brush = QBrush(colour);
         }
-        addObject(o);
+        addObject(std::move(o));
+    }
+
+    void createPatternBrush(quint16 function, Params& p)
+    {
+        Object o;
+        o.kind = Object::Brush;
+        o.brush = QBrush(Qt::gray);  // a pattern that cannot be read
+        if (function == kDibCreatePatternBrush) {
+            const quint16 style = p.u16(0), usage = p.u16(2);
+            // Colours given as indexes into a palette are not kept: such a pattern stays grey.
+            if (p.ok() && (usage == 0 || style == 3)) {
+                const QImage tile = dib(p, 4);
+                if (!tile.isNull())
+                    o.brush = QBrush(tile.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            }
+        } else {
+            // A device bitmap: only two-colour ones are device-independent enough to draw.
+            const int width = p.s16(2), height = p.s16(4), rowBytes = p.s16(6);
+            const uchar* format = p.bytes(8, 2);
+            const uchar* rows = p.bytes(32, qsizetype(rowBytes) * height);
+            if (p.ok() && width > 0 && height > 0 && qint64(width) * height <= kMaxDibPixels && format[0] == 1
+                && format[1] == 1 && rowBytes >= (width + 7) / 8 && spend(double(width) * height * kBitmapPixelWork)) {
+                QImage mono(width, height, QImage::Format_Mono);
+                for (int y = 0; y < height; ++y)
+                    std::memcpy(mono.scanLine(y), rows + qsizetype(y) * rowBytes, size_t(width + 7) / 8);
+                o.monoPattern = mono;
+            }
+        }
+        addObject(std::move(o));
     }
 
     void createFont(Params& p)
@@ -467,6 +624,7 @@ private:
         Object o;
         o.kind = Object::Font;
         o.fontHeight = p.s16(0);
+        o.escapement = p.s16(4);
         o.weight = p.s16(8);
         const uchar* flags = p.bytes(10, 3);
         if (!p.ok())
@@ -480,20 +638,22 @@ private:
             const char* face = reinterpret_cast<const char*>(p.bytes(faceAt, n));
             o.face = QString::fromLatin1(face, qsizetype(::strnlen(face, size_t(n))));
         }
-        addObject(o);
+        addObject(std::move(o));
     }
 
     void selectObject(quint16 index, bool ok)
     {
-        if (!ok || index >= objects_.size())
+        if (!ok || index >= objects_.size() || !spend(kObjectWork))
             return;
         const Object& o = objects_[index];
-        if (o.kind == Object::Pen)
+        if (o.kind == Object::Pen) {
             dc_.pen = o.pen;
-        else if (o.kind == Object::Brush)
+        } else if (o.kind == Object::Brush) {
             dc_.brush = o.brush;
-        else if (o.kind == Object::Font)
+            dc_.monoPattern = o.monoPattern;
+        } else if (o.kind == Object::Font) {
             dc_.font = o;
+        }
     }
 
     void strokeOnly()
@@ -504,7 +664,15 @@ private:
     void fillAndStroke()
     {
         painter_.setPen(dc_.pen);
-        painter_.setBrush(dc_.brush);
+        if (dc_.monoPattern.isNull()) {
+            painter_.setBrush(dc_.brush);
+        } else if (spend(double(dc_.monoPattern.width()) * dc_.monoPattern.height() * kBitmapPixelWork)) {
+            QImage tile = dc_.monoPattern;
+            tile.setColorTable({dc_.textColour.rgb(), dc_.bkColour.rgb()});
+            painter_.setBrush(QBrush(tile.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+        } else {
+            painter_.setBrush(Qt::NoBrush);
+        }
         painter_.setBackgroundMode(dc_.opaqueBk ? Qt::OpaqueMode : Qt::TransparentMode);
         painter_.setBackground(dc_.bkColour);
     }
@@ -512,7 +680,7 @@ private:
     QPolygonF points(Params& p, qsizetype at, int n)
     {
         QPolygonF poly;
-        if (n <= 0 || at + qsizetype(n) * 4 > p.size()) {
+        if (n <= 0 || at + qsizetype(n) * 4 > p.size() || !spend(n * kPointWork)) {
             p.s16(p.size());  // marks the record short
             return poly;
         }
@@ -539,7 +707,7 @@ private:
             path.closeSubpath();
             at += qsizetype(n) * 4;
         }
-        if (!afford(path.boundingRect()))
+        if (!afford(path.boundingRect(), kCurveWork, true))
             return;
         fillAndStroke();
         painter_.drawPath(path);
@@ -552,7 +720,7 @@ private:
         if (!p.ok())
             return;
         const QRectF rect = mapRect(l, t, r, b);
-        if (rect.isEmpty() || !afford(rect))
+        if (rect.isEmpty() || !afford(rect, kCurveWork, function != kArc))
             return;
         const QPointF c = rect.center();
         // Angles of the radials through the start and end points, counter-clockwise
@@ -579,59 +747,138 @@ private:
         }
     }
 
-    void text(int x, int y, const QString& s)
+    struct TextFontKey {
+        QString face;
+        int pixels = 0;
+        bool bold = false, italic = false, underline = false, strikeOut = false;
+        bool operator==(const TextFontKey&) const = default;
+        friend size_t qHash(const TextFontKey& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.face, k.pixels, k.bold, k.italic, k.underline, k.strikeOut);
+        }
+    };
+
+    struct TextFont {
+        QFont font;
+        QFontMetricsF metrics;
+        bool symbol = false;
+    };
+
+    // The font of the selected font object; each look is built once.
+    const TextFont& textFont()
     {
         const Object& f = dc_.font;
         // Height 0 asks for the default size: the system font's 16 pixels.
         const double px = f.fontHeight == 0 ? 16.0
                                             : std::clamp(std::abs(f.fontHeight * scaleY()), 1.0, kMaxFontPixels);
-        // A face that is not installed draws in the stand-in for Arial.
-        QString family = substituteFamily(f.face);
-        if (f.face.isEmpty() || !QFontDatabase::hasFamily(family))
-            family = substituteFamily(QStringLiteral("Arial"));
-        QFont font(family);
         // A positive height includes the internal leading; near enough as the cell height.
-        font.setPixelSize(int(f.fontHeight > 0 ? px * 0.85 + 0.5 : px + 0.5));
-        font.setBold(f.weight >= 600);
+        const int pixels = int(f.fontHeight > 0 ? px * 0.85 + 0.5 : px + 0.5);
+        TextFontKey key{f.face, pixels, f.weight >= 600, f.italic, f.underline, f.strikeOut};
+        if (const auto it = fonts_.constFind(key); it != fonts_.constEnd())
+            return *it;
+        spend(kFontWork);
+        const bool symbol = f.face.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
+        QString family;
+        if (symbol) {
+            // Its letters are drawn as the Unicode characters they stand for, in a serif face.
+            family = substituteFamily(QStringLiteral("Times New Roman"));
+        } else {
+            // A face that is not installed draws in the stand-in for Arial.
+            family = substituteFamily(f.face);
+            if (f.face.isEmpty() || !QFontDatabase::hasFamily(family))
+                family = substituteFamily(QStringLiteral("Arial"));
+        }
+        QFont font(family);
+        font.setPixelSize(pixels);
+        font.setBold(key.bold);
         font.setItalic(f.italic);
         font.setUnderline(f.underline);
         font.setStrikeOut(f.strikeOut);
         font.setStyleStrategy(QFont::NoAntialias);
-        painter_.setFont(font);
-        const QFontMetricsF fm(font);
-        QPointF at = map(QPointF(x, y));
-        const double w = fm.horizontalAdvance(s);
+        if (fonts_.size() >= kKeptFonts)
+            fonts_.clear();
+        return *fonts_.insert(key, TextFont{font, QFontMetricsF(font), symbol});
+    }
+
+    // `dx`, when given, holds one little-endian 16-bit distance (logical units)
+    // from each character's origin to the next one's.
+    void text(QPointF reference, QByteArrayView bytes, const uchar* dx)
+    {
+        const qsizetype n = bytes.size();
+        if (!spend(kTextWork + double(n) * kCharWork))
+            return;
+        const TextFont& tf = textFont();
+        const QFontMetricsF& fm = tf.metrics;
+        const QString s = tf.symbol ? symbolText(bytes) : cp1252::decode(bytes);
+
+        // Character origins along the baseline, in pixels.
+        const double unit = std::abs(scaleX());
+        std::vector<double> origins;
+        double width = 0;
+        if (dx) {
+            origins.reserve(size_t(n));
+            for (qsizetype i = 0; i < n; ++i) {
+                origins.push_back(width);
+                width += qFromLittleEndian<qint16>(dx + 2 * i) * unit;
+            }
+        } else {
+            width = fm.horizontalAdvance(s);
+        }
+
+        const bool fromPosition = (dc_.textAlign & kTaUpdateCp) != 0;
+        const QPointF origin = fromPosition ? dc_.position : reference;
+        double left = 0;
         switch (dc_.textAlign & 0x06) {
         case 0x06:  // centre
-            at.rx() -= w / 2;
+            left = -width / 2;
             break;
         case 0x02:  // right
-            at.rx() -= w;
+            left = -width;
             break;
         default:
             break;
         }
+        double baseline = 0;
         switch (dc_.textAlign & 0x18) {
         case 0x18:  // baseline
             break;
         case 0x08:  // bottom
-            at.ry() -= fm.descent();
+            baseline = -fm.descent();
             break;
         default:  // top
-            at.ry() += fm.ascent();
+            baseline = fm.ascent();
             break;
         }
-        const QRectF cell(at.x(), at.y() - fm.ascent(), w, fm.height());
-        if (!afford(cell))
+        // Escapement turns the baseline counter-clockwise around the reference point.
+        const double degrees = dc_.font.escapement / 10.0;
+        QTransform turn;
+        turn.translate(map(origin).x(), map(origin).y());
+        turn.rotate(-degrees);
+        if (fromPosition) {
+            // The next text goes on where this one ends (left aligned) or begins (right aligned).
+            const double advance = (dc_.textAlign & 0x06) == 0x06 ? 0 : (dc_.textAlign & 0x02) ? -width : width;
+            const double rad = degrees * std::numbers::pi / 180;
+            dc_.position += QPointF(advance * std::cos(rad) / scaleX(), -advance * std::sin(rad) / scaleY());
+        }
+        const QRectF cell = QRectF(left, baseline - fm.ascent(), width, fm.height()).normalized();
+        if (!afford(turn.mapRect(cell), kShapeWork, false, kTextPixelWork))
             return;
+        painter_.setWorldTransform(turn);
         if (dc_.opaqueBk)
             painter_.fillRect(cell, dc_.bkColour);
+        painter_.setFont(tf.font);
         painter_.setPen(dc_.textColour);
-        painter_.drawText(at, s);
+        if (dx) {
+            for (qsizetype i = 0; i < n; ++i)
+                painter_.drawText(QPointF(left + origins[size_t(i)], baseline), QString(s[i]));
+        } else {
+            painter_.drawText(QPointF(left, baseline), s);
+        }
+        painter_.resetTransform();
     }
 
     // A device-independent bitmap in the record, from `at` to the end.
-    static QImage dib(Params& p, qsizetype at)
+    QImage dib(Params& p, qsizetype at)
     {
         const qsizetype size = p.size() - at;
         const quint32 headerSize = p.u32(at);
@@ -658,7 +905,7 @@ private:
             palette = entries * 4 + (compression == 3 && headerSize == 40 ? 12 : 0);
         }
         if (!p.ok() || width <= 0 || height == 0 || width * std::abs(height) > kMaxDibPixels
-            || palette > size)
+            || palette > size || !spend(double(width) * std::abs(height) * kBitmapPixelWork))
             return {};
         const uchar* bytes = p.bytes(at, size);
         if (!bytes)
@@ -699,18 +946,17 @@ private:
         at += 8;
         if (!p.ok() || at >= p.size())
             return;
-        const QImage img = dib(p, at);
-        if (img.isNull())
-            return;
         if (function == kDibBitBlt) {
             srcW = destW;
             srcH = destH;
         }
         const QRectF dest = mapRect(xDest, yDest, xDest + destW, yDest + destH);
-        QRectF source(xSrc, ySrc, srcW, srcH);
+        const QRectF source(xSrc, ySrc, srcW, srcH);
         if (dest.isEmpty() || source.width() <= 0 || source.height() <= 0 || !afford(dest))
             return;
-        painter_.drawImage(dest, img, source);
+        const QImage img = dib(p, at);
+        if (!img.isNull())
+            painter_.drawImage(dest, img, source);
     }
 
     QImage& image_;
@@ -718,7 +964,9 @@ private:
     DcState dc_;
     std::vector<DcState> saved_;
     std::vector<Object> objects_;
-    double budget_ = kMaxPaintedArea;
+    FreeSlots free_;
+    QHash<TextFontKey, TextFont> fonts_;
+    double budget_ = kMaxWork;
 };
 
 } // namespace

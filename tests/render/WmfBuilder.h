@@ -55,6 +55,32 @@ public:
     {
         return record(0x02FA, {style, width, 0, int(colour & 0xFFFF), int(colour >> 16)});
     }
+    // A font `height` logical units high (negative: the characters' own height).
+    WmfBuilder& font(int height, const char* face, int escapement = 0, int weight = 400)
+    {
+        QByteArray f;
+        for (int w : {height, 0, escapement, escapement, weight})
+            u16(f, quint16(w));
+        f.append(QByteArray(8, '\0'));
+        f.append(face);
+        f.append('\0');
+        return raw(0x02FB, f);
+    }
+    // Text at (x, y); `dx`, when not empty, spaces the characters.
+    WmfBuilder& extTextOut(int x, int y, const QByteArray& text, std::initializer_list<int> dx = {})
+    {
+        QByteArray p;
+        for (int w : {y, x, int(text.size()), 0})
+            u16(p, quint16(w));
+        p.append(text);
+        if (text.size() % 2)
+            p.append('\0');
+        for (int w : dx)
+            u16(p, quint16(w));
+        return raw(0x0A32, p);
+    }
+    WmfBuilder& textAlign(int flags) { return record(0x012E, {flags}); }
+    WmfBuilder& deleteObject(int index) { return record(0x01F0, {index}); }
     WmfBuilder& select(int index) { return record(0x012D, {index}); }
     WmfBuilder& rectangle(int l, int t, int r, int b) { return record(0x041B, {b, r, t, l}); }
     WmfBuilder& ellipse(int l, int t, int r, int b) { return record(0x0418, {b, r, t, l}); }

@@ -1,13 +1,17 @@
 // Picture files: placeable metafiles through our own reader, the other
 // formats through Qt's, and every kind of unreadable file as "not a picture".
 
+#include "render/Fonts.h"
 #include "render/PictureFile.h"
 #include "WmfBuilder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace vh::render;
 using vh::test::WmfBuilder;
@@ -252,6 +256,253 @@ TEST(Wmf, RecordRunningPastTheEndStopsPlaying)
     const auto img = readPlaceableWmf(wmf);
     ASSERT_TRUE(img.has_value());
     EXPECT_EQ(at(*img, 10, 10), kTransparent);
+}
+
+TEST(Wmf, AFileLayingOutEndlessTextIsCutShort)
+{
+    // Far more text than any picture holds: the rectangle after it is never reached.
+    WmfBuilder b(0, 0, 100, 100);
+    b.font(-10, "Arial").select(0);
+    const QByteArray text(32000, 'x');
+    for (int i = 0; i < 100; ++i)
+        b.extTextOut(0, -50, text);
+    b.brush(0x000000FF).select(1).rectangle(0, 0, 100, 100);
+    const auto img = readPlaceableWmf(b.bytes());
+    ASSERT_TRUE(img.has_value());
+    EXPECT_EQ(at(*img, 50, 50), kTransparent);
+}
+
+// Object slots and the free-slot table.
+
+TEST(WmfObjects, NewObjectsTakeTheLowestFreeSlotAndAFullTableDropsThem)
+{
+    constexpr QRgb kYellow = 0xFFFFFF00, kWhite = 0xFFFFFFFF, kBlue = 0xFF0000FF;
+    // Three slots: red, green, blue; the first two freed (the higher first) and
+    // filled again by yellow and white; black finds no slot.
+    const QByteArray wmf = WmfBuilder(0, 0, 60, 20, 96, 3)
+                               .brush(0x000000FF)
+                               .brush(0x0000FF00)
+                               .brush(0x00FF0000)
+                               .deleteObject(1)
+                               .deleteObject(0)
+                               .deleteObject(0)   // already free: changes nothing
+                               .brush(0x0000FFFF)
+                               .brush(0x00FFFFFF)
+                               .brush(0x00000000)
+                               .select(0)
+                               .rectangle(0, 0, 20, 20)
+                               .select(1)
+                               .rectangle(20, 0, 40, 20)
+                               .select(2)
+                               .rectangle(40, 0, 60, 20)
+                               .bytes();
+    const auto img = readPlaceableWmf(wmf);
+    ASSERT_TRUE(img.has_value());
+    EXPECT_EQ(at(*img, 10, 10), kYellow);
+    EXPECT_EQ(at(*img, 30, 10), kWhite);
+    EXPECT_EQ(at(*img, 50, 10), kBlue);
+}
+
+TEST(WmfObjects, SlotsStayLowestFirstAcrossAWholeTable)
+{
+    // 65,535 slots filled, then slot 40,000 and slot 70 freed: the next two
+    // objects land in 70 and 40,000, the one after finds the table full.
+    WmfBuilder b(0, 0, 30, 10, 96, 65535);
+    for (int i = 0; i < 65535; ++i)
+        b.brush(0x00FFFFFF);
+    b.deleteObject(40000).deleteObject(70);
+    b.brush(0x000000FF).brush(0x0000FF00).brush(0x00FF0000);
+    b.select(70).rectangle(0, 0, 10, 10).select(40000).rectangle(10, 0, 20, 10).select(65534).rectangle(20, 0, 30, 10);
+    const auto img = readPlaceableWmf(b.bytes());
+    ASSERT_TRUE(img.has_value());
+    EXPECT_EQ(at(*img, 5, 5), kRed);
+    EXPECT_EQ(at(*img, 15, 5), 0xFF00FF00u);
+    EXPECT_EQ(at(*img, 25, 5), 0xFFFFFFFFu);
+}
+
+// Text as word processors write equations: runs placed at the current
+// position, characters spaced one by one, turned text, Symbol letters.
+
+namespace {
+
+constexpr QRgb kInk = 0xFF0000FF;  // blue text
+
+// Text in blue on a transparent background, in a picture of w x h units at 96 dpi.
+WmfBuilder textPicture(int w, int h, const char* face = "Arial", int escapement = 0)
+{
+    WmfBuilder b(0, 0, qint16(w), qint16(h));
+    b.font(-20, face, escapement).select(0).record(0x0209, {0, 0xFF}).record(0x0102, {1});
+    return b;
+}
+
+QRect inkBox(const QImage& img)
+{
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == kInk)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// First columns of the runs of inked columns, left to right.
+std::vector<int> inkRuns(const QImage& img)
+{
+    std::vector<int> starts;
+    bool before = false;
+    for (int x = 0; x < img.width(); ++x) {
+        bool inked = false;
+        for (int y = 0; y < img.height() && !inked; ++y)
+            inked = img.pixel(x, y) == kInk;
+        if (inked && !before)
+            starts.push_back(x);
+        before = inked;
+    }
+    return starts;
+}
+
+} // namespace
+
+TEST(WmfText, RunsAtTheCurrentPositionFollowOneAnother)
+{
+    constexpr int kBaseline = 0x18, kRight = 0x02, kUpdate = 0x01;
+    const auto draw = [](int align, int runs, const QByteArray& text) {
+        WmfBuilder b = textPicture(300, 60);
+        b.textAlign(align).moveTo(150, 40);
+        for (int i = 0; i < runs; ++i)
+            b.extTextOut(0, 0, text);
+        const auto img = readPlaceableWmf(b.bytes());
+        return img ? inkBox(*img) : QRect();
+    };
+    // The reference: the whole text drawn in one run at the point moved to.
+    WmfBuilder one = textPicture(300, 60);
+    one.textAlign(kBaseline).extTextOut(150, 40, "HIHIHI");
+    const auto reference = readPlaceableWmf(one.bytes());
+    ASSERT_TRUE(reference.has_value());
+    const QRect expected = inkBox(*reference);
+    ASSERT_FALSE(expected.isEmpty());
+
+    // Three runs at the current position cover what the one run covers, not (0, 0).
+    const QRect left = draw(kBaseline | kUpdate, 3, "HI");
+    EXPECT_NEAR(left.left(), expected.left(), 1);
+    EXPECT_NEAR(left.right(), expected.right(), 2);
+    EXPECT_EQ(left.bottom(), expected.bottom());
+    // Right aligned, each run ends where the one before began.
+    const QRect right = draw(kBaseline | kUpdate | kRight, 3, "HI");
+    EXPECT_LE(right.right(), 150);
+    EXPECT_NEAR(right.width(), expected.width(), 2);
+    // Without the flag the runs are drawn at their own point, above the picture.
+    EXPECT_TRUE(draw(kBaseline, 3, "HI").isEmpty());
+}
+
+TEST(WmfText, CharacterSpacingPlacesEachCharacter)
+{
+    // The window halves the picture: 15 units between characters are 30 pixels.
+    const auto runs = [](std::initializer_list<int> dx) {
+        WmfBuilder b = textPicture(200, 40);
+        b.windowOrg(0, 0).windowExt(100, 20).textAlign(0x18).extTextOut(5, 15, "lll", dx);
+        const auto img = readPlaceableWmf(b.bytes());
+        return img ? inkRuns(*img) : std::vector<int>();
+    };
+    const std::vector<int> spaced = runs({15, 15, 15});
+    ASSERT_EQ(spaced.size(), 3u);
+    EXPECT_NEAR(spaced[1] - spaced[0], 30, 1);
+    EXPECT_NEAR(spaced[2] - spaced[1], 30, 1);
+    EXPECT_NEAR(spaced[0], 10, 3);
+    // Without the spacing the font's own advances keep them close together.
+    const std::vector<int> plain = runs({});
+    ASSERT_FALSE(plain.empty());
+    EXPECT_LT(plain.back() - plain.front(), 20);
+}
+
+TEST(WmfText, EscapementTurnsTheBaseline)
+{
+    // A quarter turn: the text runs upwards from its point, its tops to the left.
+    WmfBuilder b = textPicture(60, 200, "Arial", 900);
+    b.textAlign(0x18).extTextOut(40, 180, "HHHHHH");
+    const auto img = readPlaceableWmf(b.bytes());
+    ASSERT_TRUE(img.has_value());
+    const QRect box = inkBox(*img);
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_GT(box.height(), 2 * box.width());
+    EXPECT_LE(box.right(), 40);
+    EXPECT_LE(box.bottom(), 180);
+    EXPECT_GT(box.bottom(), 170);
+}
+
+TEST(WmfText, SymbolFontDrawsGreekAndMathematicalLetters)
+{
+    // "a", "p", 0xE5 and 0xA3 of the Symbol font are alpha, pi, the sum sign and "less or equal".
+    WmfBuilder b = textPicture(120, 40, "Symbol");
+    b.textAlign(0x18).extTextOut(10, 30, "ap\xE5\xA3");
+    const auto img = readPlaceableWmf(b.bytes());
+    ASSERT_TRUE(img.has_value());
+
+    QImage expected(img->size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    {
+        QPainter p(&expected);
+        QFont f(substituteFamily(QStringLiteral("Times New Roman")));
+        f.setPixelSize(20);
+        f.setStyleStrategy(QFont::NoAntialias);
+        p.setFont(f);
+        p.setPen(QColor(kInk));
+        p.drawText(QPointF(10, 30), QString::fromUtf8("απ∑≤"));
+    }
+    EXPECT_FALSE(inkBox(expected).isEmpty());
+    EXPECT_TRUE(*img == expected) << "the letters differ from the Unicode ones";
+}
+
+// Brushes filled with a pattern, tiled from the picture's corner.
+
+TEST(WmfBrushes, BitmapPatternIsTiled)
+{
+    QByteArray params;
+    WmfBuilder::u16(params, 5);  // a pattern of a device-independent bitmap
+    WmfBuilder::u16(params, 0);  // its own colours
+    params.append(dib2x2());
+    const auto img = readPlaceableWmf(WmfBuilder(0, 0, 40, 40)
+                                          .raw(0x0142, params)
+                                          .select(0)
+                                          .record(0x02FA, {5, 0, 0, 0, 0})
+                                          .select(1)
+                                          .rectangle(5, 5, 35, 35)
+                                          .bytes());
+    ASSERT_TRUE(img.has_value());
+    // Top row red, white; bottom row blue, green; every 2 pixels again.
+    for (const int x0 : {10, 20}) {
+        EXPECT_EQ(at(*img, x0, x0), kRed);
+        EXPECT_EQ(at(*img, x0 + 1, x0), 0xFFFFFFFFu);
+        EXPECT_EQ(at(*img, x0, x0 + 1), 0xFF0000FFu);
+        EXPECT_EQ(at(*img, x0 + 1, x0 + 1), 0xFF00FF00u);
+    }
+    EXPECT_EQ(at(*img, 2, 2), kTransparent);
+}
+
+TEST(WmfBrushes, TwoColourPatternPaintsInTheTextAndBackgroundColours)
+{
+    // 8 x 8 stripes: rows of set bits, then rows of clear bits; rows padded to 16 bits.
+    QByteArray params;
+    for (int w : {0, 8, 8, 2})
+        WmfBuilder::u16(params, quint16(w));
+    params.append(char(1)).append(char(1));       // one plane, one bit a pixel
+    params.append(QByteArray(4 + 18, '\0'));
+    for (int row = 0; row < 8; ++row)
+        params.append(QByteArray::fromHex(row % 2 ? "0000" : "ff00"));
+    const auto img = readPlaceableWmf(WmfBuilder(0, 0, 40, 40)
+                                          .raw(0x01F9, params)
+                                          .select(0)
+                                          .record(0x02FA, {5, 0, 0, 0, 0})
+                                          .select(1)
+                                          .record(0x0209, {0xFF, 0})     // text red
+                                          .record(0x0201, {0, 0xFF})     // background blue
+                                          .rectangle(0, 0, 40, 40)
+                                          .bytes());
+    ASSERT_TRUE(img.has_value());
+    for (const int y : {8, 16, 30}) {
+        EXPECT_EQ(at(*img, 20, y), 0xFF0000FFu) << y;      // set bits: background
+        EXPECT_EQ(at(*img, 20, y + 1), kRed) << y + 1;     // clear bits: text colour
+    }
 }
 
 class PictureFiles : public ::testing::Test {
