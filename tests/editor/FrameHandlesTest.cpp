@@ -5,6 +5,7 @@
 
 #include "editor/FrameHandles.h"
 
+#include <QKeySequence>
 #include <QTest>
 
 namespace vh::test {
@@ -147,7 +148,7 @@ TEST_F(FrameHandles, ShiftKeysOnTheCardPictureMoveItsHandle)
     };
     render::Label* h = pv().lblPicSize;
     for (const Case& c : cases) {
-        SCOPED_TRACE(QTest::toString(c.key));
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
         h->setTop(c.from);
         w().lblPicDim->setText(QStringLiteral("stale"));
         const double left = set().Cards[1].PicLeft, top = set().Cards[1].PicTop;

@@ -6,6 +6,7 @@
 #include "editor/Keys.h"
 #include "editor/PictureDrag.h"
 
+#include <QKeySequence>
 #include <QTest>
 
 #include <functional>
@@ -267,7 +268,7 @@ TEST_F(Placement, EachKeyPutsOrNudgesThePictureOnEverySlot)
         ASSERT_EQ(s.frame(pv())->Width(), s.frameWidth) << s.name;
         ASSERT_EQ(s.frame(pv())->Height(), s.frameHeight) << s.name;
         for (const KeyCase& k : keys) {
-            SCOPED_TRACE(std::string(s.name) + " key " + QTest::toString(k.key));
+            SCOPED_TRACE(std::string(s.name) + " key " + QKeySequence(k.key).toString().toStdString());
             setOffsets(s, {-150, 60});
             QTest::keyClick(img, k.key);
             const PictureOffsets want = k.expect(s);
