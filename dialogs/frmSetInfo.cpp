@@ -83,6 +83,11 @@ frmSetInfo::frmSetInfo(CardSet& set, FileChooser chooseFile, QWidget* parent)
         if (!filling_)
             lstCB_Click();
     });
+    // A click on the row already selected shows it again, as a first click does.
+    connect(lstCB, &QListWidget::itemClicked, this, [this] {
+        if (!filling_)
+            lstCB_Click();
+    });
     connect(lstCB, &QListWidget::itemDoubleClicked, this, &frmSetInfo::lstCB_DblClick);
     connect(cmdCBPic, &QToolButton::clicked, this, &frmSetInfo::cmdCBPic_Click);
     connect(cmdCBAdd, &QToolButton::clicked, this, &frmSetInfo::cmdCBAdd_Click);
