@@ -19,7 +19,6 @@
 #include <deque>
 #include <memory>
 #include <new>
-#include <system_error>
 
 namespace vh::output {
 
@@ -120,24 +119,13 @@ void reportSheetFailure(std::exception_ptr error)
 // here in sheet order.
 class SheetRun {
 public:
-    explicit SheetRun(bool threaded)
-    {
-        if (!threaded)
-            return;
-        try {
-            encoder_ = std::make_unique<WriterThread>();
-            filer_ = std::make_unique<WriterThread>();
-        } catch (const std::system_error&) {
-            // No thread to be had: each sheet is written when it is full.
-            filer_.reset();
-            encoder_.reset();
-        }
-    }
+    // Without `threaded` each sheet is written when it is full.
+    explicit SheetRun(bool threaded) : pipeline_(threaded) {}
     ~SheetRun()
     {
         for (Pending& p : pending_)
             if (p.job)
-                filer_->wait(p.job);
+                pipeline_.wait(p.job);
     }
     SheetRun(const SheetRun&) = delete;
     SheetRun& operator=(const SheetRun&) = delete;
@@ -160,14 +148,8 @@ public:
             write->dib.reset();   // its memory goes back while the file is written
             write->picture = QImage();
         };
-        if (filer_) {
-            // Encoding and the file system's waits overlap as well.
-            std::shared_ptr<WriterThread::Job> encoded = encoder_->post(std::move(encode));
-            p.job = filer_->post([write, encoded, encoder = encoder_.get()] {
-                if (const std::exception_ptr error = encoder->wait(encoded))
-                    std::rethrow_exception(error);
-                write->store();
-            });
+        if (pipeline_.threaded()) {
+            p.job = pipeline_.post(std::move(encode), [write] { write->store(); });
         } else {
             try {
                 encode();
@@ -187,12 +169,12 @@ public:
         while (!pending_.empty()) {
             Pending& front = pending_.front();
             const bool waitFor = all || pending_.size() > kInFlight;
-            if (front.job && !waitFor && !filer_->isDone(front.job))
+            if (front.job && !waitFor && !pipeline_.isDone(front.job))
                 return;
             Pending p = std::move(front);
             pending_.pop_front();
             if (p.job)
-                p.error = filer_->wait(p.job);
+                p.error = pipeline_.wait(p.job);
             if (p.error) {
                 failed << p.name;
                 reportSheetFailure(p.error);
@@ -213,8 +195,7 @@ private:
         std::shared_ptr<WriterThread::Job> job;
         std::exception_ptr error;
     };
-    std::unique_ptr<WriterThread> encoder_;   // before filer_, whose jobs wait for its jobs
-    std::unique_ptr<WriterThread> filer_;
+    WritePipeline pipeline_;
     std::deque<Pending> pending_;
 };
 

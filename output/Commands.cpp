@@ -15,7 +15,6 @@
 
 #include <deque>
 #include <memory>
-#include <system_error>
 #include <vector>
 
 namespace vh::output {
@@ -120,24 +119,13 @@ public:
     // other threads busy, few enough to keep memory small.
     static constexpr int kInFlight = 4;
 
-    Batch()
-    {
-        try {
-            encoder_ = std::make_unique<WriterThread>();
-            filer_ = std::make_unique<WriterThread>();
-        } catch (const std::system_error&) {
-            // No thread to be had: the pictures are written here, one by one.
-            filer_.reset();
-            encoder_.reset();
-        }
-    }
     ~Batch()
     {
         // Nothing outlives the run, even when it ends by an exception.
         for (Entry& e : entries_)
             for (Slot& s : e.pictures)
                 if (s.job)
-                    filer_->wait(s.job);
+                    pipeline_.wait(s.job);
     }
 
     void beginRecord() { entries_.emplace_back(); }
@@ -154,19 +142,13 @@ public:
         slot.actual = actual;
         try {
             std::shared_ptr<PictureWrite> write = PreparePictureWrite(hooks, kind, path);
-            if (!filer_) {
+            if (!pipeline_.threaded()) {
+                // No thread to be had: the pictures are written here, one by one.
                 write->run();
                 entries_.back().pictures.push_back(std::move(slot));
                 return;
             }
-            // Encoding and the file system's waits overlap as well: a slow
-            // rename over an old file does not hold up the next encoding.
-            std::shared_ptr<WriterThread::Job> encoded = encoder_->post([write] { write->encode(); });
-            slot.job = filer_->post([write, encoded, encoder = encoder_.get()] {
-                if (const std::exception_ptr error = encoder->wait(encoded))
-                    std::rethrow_exception(error);
-                write->store();
-            });
+            slot.job = pipeline_.post([write] { write->encode(); }, [write] { write->store(); });
             slot.write = std::move(write);
             ++inFlight_;
         } catch (...) {
@@ -206,7 +188,7 @@ private:
     bool ready(const Entry& e)
     {
         for (const Slot& s : e.pictures)
-            if (s.job && !filer_->isDone(s.job))
+            if (s.job && !pipeline_.isDone(s.job))
                 return false;
         return true;
     }
@@ -223,7 +205,7 @@ private:
         for (Slot& s : e.pictures) {
             std::exception_ptr error = s.early;
             if (s.job) {
-                error = filer_->wait(s.job);
+                error = pipeline_.wait(s.job);
                 s.job.reset();
                 s.write.reset();   // its pixel memory goes back for the next picture here
                 --inFlight_;
@@ -238,8 +220,7 @@ private:
             ++created;
     }
 
-    std::unique_ptr<WriterThread> encoder_;   // before filer_, whose jobs wait for its jobs
-    std::unique_ptr<WriterThread> filer_;
+    WritePipeline pipeline_;
     std::deque<Entry> entries_;
     int inFlight_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "output/WriterThread.h"
 
+#include <system_error>
+
 namespace vh::output {
 
 class WriterThread::Job {
@@ -74,6 +76,29 @@ void WriterThread::run()
         }
         finished_.notify_all();
     }
+}
+
+WritePipeline::WritePipeline(bool threaded)
+{
+    if (!threaded)
+        return;
+    try {
+        encoder_ = std::make_unique<WriterThread>();
+        filer_ = std::make_unique<WriterThread>();
+    } catch (const std::system_error&) {
+        filer_.reset();
+        encoder_.reset();
+    }
+}
+
+std::shared_ptr<WriterThread::Job> WritePipeline::post(std::function<void()> encode, std::function<void()> store)
+{
+    std::shared_ptr<WriterThread::Job> encoded = encoder_->post(std::move(encode));
+    return filer_->post([encoded, encoder = encoder_.get(), store = std::move(store)] {
+        if (const std::exception_ptr error = encoder->wait(encoded))
+            std::rethrow_exception(error);
+        store();
+    });
 }
 
 } // namespace vh::output

@@ -42,4 +42,26 @@ private:
     std::thread thread_;
 };
 
+// The two threads of a run of picture writes: one encodes, the other
+// stores, so a slow rename over an old file does not hold up the next
+// encoding. Where no thread is to be had (or none is asked for),
+// threaded() is false and the caller writes in place.
+class WritePipeline {
+public:
+    explicit WritePipeline(bool threaded = true);
+    WritePipeline(const WritePipeline&) = delete;
+    WritePipeline& operator=(const WritePipeline&) = delete;
+
+    bool threaded() const { return filer_ != nullptr; }
+    // Only when threaded(): `store` runs once `encode` has ended without an
+    // exception. The job is the store; what either throws comes back from wait().
+    std::shared_ptr<WriterThread::Job> post(std::function<void()> encode, std::function<void()> store);
+    std::exception_ptr wait(const std::shared_ptr<WriterThread::Job>& job) { return filer_->wait(job); }
+    bool isDone(const std::shared_ptr<WriterThread::Job>& job) { return filer_->isDone(job); }
+
+private:
+    std::unique_ptr<WriterThread> encoder_;   // before filer_, whose jobs wait for its jobs
+    std::unique_ptr<WriterThread> filer_;
+};
+
 } // namespace vh::output
