@@ -75,29 +75,7 @@ void paintAt(cDIBSection& sheet, int x, int y, const QImage& picture)
         QPainter(&over).drawImage(0, 0, pic);
         pic = over;
     }
-    const QRect to = QRect(x, y, pic.width(), pic.height()).intersected(QRect(0, 0, sheet.Width(), sheet.Height()));
-    const qsizetype stride = sheet.BytesPerScanLine();
-    for (int row = to.top(); row <= to.bottom(); ++row)
-        StoreRowBgr(sheet.DIBSectionBitsPtr() + qsizetype(sheet.Height() - 1 - row) * stride + qsizetype(to.left()) * 3,
-                    reinterpret_cast<const QRgb*>(pic.constScanLine(row - y)) + (to.left() - x), to.width());
-}
-
-void outline(cDIBSection& sheet, int x1, int y1, int x2, int y2)
-{
-    const qsizetype stride = sheet.BytesPerScanLine();
-    auto set = [&](int x, int y) {
-        if (x >= 0 && y >= 0 && x < sheet.Width() && y < sheet.Height())
-            std::memset(sheet.DIBSectionBitsPtr() + qsizetype(sheet.Height() - 1 - y) * stride + qsizetype(x) * 3, 0,
-                        3);
-    };
-    for (int x = x1; x <= x2; ++x) {
-        set(x, y1);
-        set(x, y2);
-    }
-    for (int y = y1; y <= y2; ++y) {
-        set(x1, y);
-        set(x2, y);
-    }
+    CopyIntoBitmap(sheet, x, y, pic);
 }
 
 void reportSheetFailure(std::exception_ptr error)
@@ -285,9 +263,9 @@ void placeCard(EditorHooks& hooks, const QString& FileName, bool drawn)
             for (int c = 1; c <= st.SheetColumns; ++c) {
                 const int x0 = (c - 1) * W;
                 const int y0 = (r - 1) * H;
-                outline(*sheet, x0 - 1, y0 - 1, x0 + 151, y0 + H - 1);
+                OutlineBitmap(*sheet, x0 - 1, y0 - 1, x0 + 151, y0 + H - 1);
                 if (backs)
-                    outline(*sheet, x0 + 152, y0 - 1, x0 + 303, y0 + H - 1);
+                    OutlineBitmap(*sheet, x0 + 152, y0 - 1, x0 + 303, y0 + H - 1);
             }
         writeSheet(hooks, sheet, FileName);
     } catch (...) {

@@ -92,19 +92,6 @@ template <class Outline> void outlinesOf(PictureKind kind, Outline outline)
     }
 }
 
-// Copies an opaque `pic` with its top-left corner at (x, y) into a bitmap
-// row by row, cut off at the bitmap's edges.
-void copyInto(cDIBSection& dib, int x, int y, const QImage& pic)
-{
-    const QRect to = QRect(x, y, pic.width(), pic.height()).intersected(QRect(0, 0, dib.Width(), dib.Height()));
-    const qsizetype stride = dib.BytesPerScanLine();
-    for (int row = to.top(); row <= to.bottom(); ++row) {
-        const QRgb* s = reinterpret_cast<const QRgb*>(pic.constScanLine(row - y)) + (to.left() - x);
-        uchar* d = dib.DIBSectionBitsPtr() + qsizetype(dib.Height() - 1 - row) * stride + qsizetype(to.left()) * 3;
-        StoreRowBgr(d, s, to.width());
-    }
-}
-
 } // namespace
 
 QImage ComposeCardPicture(PictureKind kind, const QImage& face, const QImage& back, bool noBack)
@@ -157,20 +144,37 @@ bool ComposeCardBitmap(PictureKind kind, const QImage& face, const QImage& back,
     for (int y = 0; y < size.height(); ++y)
         std::memset(dib.DIBSectionBitsPtr() + y * stride, 0xFF, size_t(size.width()) * 3);
     if (l.withBack && !back.isNull())
-        copyInto(dib, l.W + 1, 1, back);
-    copyInto(dib, 1, 1, face);
+        CopyIntoBitmap(dib, l.W + 1, 1, back);
+    CopyIntoBitmap(dib, 1, 1, face);
     if (l.faceTwice)
-        copyInto(dib, l.W + 1, 1, face);
-
-    uchar* bits = dib.DIBSectionBitsPtr();
-    const int w = size.width();
-    const int h = size.height();
-    auto set = [&](int x, int y) {
-        if (x >= 0 && y >= 0 && x < w && y < h)
-            std::memset(bits + qsizetype(h - 1 - y) * stride + qsizetype(x) * 3, 0, 3);
-    };
-    outlinesOf(kind, [&](int x1, int y1, int x2, int y2) { outline(set, x1, y1, x2, y2); });
+        CopyIntoBitmap(dib, l.W + 1, 1, face);
+    outlinesOf(kind, [&](int x1, int y1, int x2, int y2) { OutlineBitmap(dib, x1, y1, x2, y2); });
     return true;
+}
+
+void CopyIntoBitmap(cDIBSection& dib, int x, int y, const QImage& pic)
+{
+    const QRect to = QRect(x, y, pic.width(), pic.height()).intersected(QRect(0, 0, dib.Width(), dib.Height()));
+    const qsizetype stride = dib.BytesPerScanLine();
+    for (int row = to.top(); row <= to.bottom(); ++row) {
+        const QRgb* s = reinterpret_cast<const QRgb*>(pic.constScanLine(row - y)) + (to.left() - x);
+        uchar* d = dib.DIBSectionBitsPtr() + qsizetype(dib.Height() - 1 - row) * stride + qsizetype(to.left()) * 3;
+        StoreRowBgr(d, s, to.width());
+    }
+}
+
+void OutlineBitmap(cDIBSection& dib, int x1, int y1, int x2, int y2)
+{
+    uchar* bits = dib.DIBSectionBitsPtr();
+    const int w = dib.Width();
+    const int h = dib.Height();
+    const qsizetype stride = dib.BytesPerScanLine();
+    outline(
+        [&](int x, int y) {
+            if (x >= 0 && y >= 0 && x < w && y < h)
+                std::memset(bits + qsizetype(h - 1 - y) * stride + qsizetype(x) * 3, 0, 3);
+        },
+        x1, y1, x2, y2);
 }
 
 } // namespace vh::output

@@ -21,4 +21,12 @@ class cDIBSection;
 // between. False, and the bitmap empty, when there is no picture.
 bool ComposeCardBitmap(PictureKind kind, const QImage& face, const QImage& back, bool noBack, cDIBSection& dib);
 
+// Copies an opaque (RGB32) `pic` into a 24-bit bitmap with its top-left
+// corner at (x, y), cut off at the bitmap's edges.
+void CopyIntoBitmap(cDIBSection& dib, int x, int y, const QImage& pic);
+
+// A one-pixel black outline through both corners of a 24-bit bitmap; what
+// falls outside the bitmap is dropped.
+void OutlineBitmap(cDIBSection& dib, int x1, int y1, int x2, int y2);
+
 } // namespace vh::output
