@@ -49,13 +49,7 @@ protected:
 
     void cards(const std::vector<int>& copies)
     {
-        set().NumCards = Int16(copies.size());
-        set().Cards.resize(copies.size() + 1);
-        for (size_t i = 1; i <= copies.size(); ++i) {
-            InitCard(set(), int(i));
-            set().Cards[i].Title = QStringLiteral("Card %1").arg(i);
-            set().Cards[i].Copies = Int16(copies[i - 1]);
-        }
+        test::setCards(set(), copies);
         set().CurrentCard = 1;
     }
     // The dialog answered with this grid and OK.

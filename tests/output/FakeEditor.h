@@ -41,6 +41,19 @@ inline CardSet outputSet(const QString& folder, int cards = 1)
     return s;
 }
 
+// Replaces the ordinary cards by one card for each entry of `copies`, with
+// that many copies, titled "Card 1", "Card 2", ...
+inline void setCards(CardSet& s, const std::vector<int>& copies)
+{
+    s.NumCards = Int16(copies.size());
+    s.Cards.resize(copies.size() + 1);
+    for (size_t i = 1; i <= copies.size(); ++i) {
+        InitCard(s, int(i));
+        s.Cards[i].Title = QStringLiteral("Card %1").arg(i);
+        s.Cards[i].Copies = Int16(copies[i - 1]);
+    }
+}
+
 inline void addLargeCards(CardSet& s, int n)
 {
     s.LargeCards.resize(size_t(s.NumLargeCards + n) + 1);

@@ -35,13 +35,9 @@ protected:
     // Ordinary cards with these copies, each saved under "C<i>".
     void cards(const std::vector<int>& copies)
     {
-        set().NumCards = Int16(copies.size());
-        set().Cards.resize(copies.size() + 1);
-        for (size_t i = 1; i <= copies.size(); ++i) {
-            InitCard(set(), int(i));
-            set().Cards[i].Copies = Int16(copies[i - 1]);
+        test::setCards(set(), copies);
+        for (size_t i = 1; i <= copies.size(); ++i)
             set().Cards[i].FileName = QStringLiteral("C%1").arg(i);
-        }
     }
     QString page(const QString& name) const { return QString::fromLatin1(test::fileBytes(root.filePath(name))); }
     // The picture names of a page, in order.
