@@ -45,28 +45,40 @@ struct Fit {
 };
 
 // The narrow faces stand in for Small Fonts only. Their own hinting rounds
-// small details away (the dot of an "i" merges into its stem); FreeType's
-// autohinter keeps them from nine pixels up.
+// small details away (the dot of a nine-pixel "i" merges into its stem);
+// FreeType's autohinter keeps them. At nine pixels it would also thin bold
+// down to regular, so bold is left to the faces' own hinting until ten.
 const char* const kAutohintedFamilies[] = {"DejaVu Sans Condensed", "Liberation Sans Narrow"};
 constexpr int kAutohintFromPixels = 9;
+constexpr int kAutohintBoldFromPixels = 10;
 
 void autohintNarrowFaces()
 {
     QByteArray rules = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n";
-    for (const char* family : kAutohintedFamilies)
+    auto rule = [&rules](const char* family, int fromPixels, const char* weightTest) {
         rules += QByteArray("<match target=\"font\"><test name=\"family\" qual=\"any\"><string>") + family
                  + "</string></test><test name=\"pixelsize\" compare=\"more_eq\"><double>"
-                 + QByteArray::number(kAutohintFromPixels)
-                 + "</double></test><edit name=\"autohint\" mode=\"assign\"><bool>true</bool></edit></match>\n";
+                 + QByteArray::number(fromPixels) + "</double></test>" + weightTest
+                 + "<edit name=\"autohint\" mode=\"assign\"><bool>true</bool></edit></match>\n";
+    };
+    for (const char* family : kAutohintedFamilies) {
+        rule(family, kAutohintFromPixels, "<test name=\"weight\" compare=\"less\"><const>bold</const></test>");
+        rule(family, kAutohintBoldFromPixels, "");
+    }
     rules += "</fontconfig>\n";
     FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(rules.constData()),
                                    FcFalse);
 }
 
-// Up to eight pixels (the watermark, the autonumbers, the character card's
-// small lines and the plates) no proportional face keeps both the dot of an
-// "i" and the full stop of "1.7"; a monospaced face drawn for such sizes does.
+// Up to eight pixels, seven when bold (the watermark, the autonumbers, the
+// plates), no proportional face keeps both the dot of an "i" and the full
+// stop of "1.7"; a monospaced face drawn for such sizes does. The narrow
+// face's own bold keeps them at eight pixels, and stays visibly bold.
 constexpr int kTinyPixels = 8;
+constexpr int kTinyBoldPixels = 7;
+// From nine pixels bold has a face of its own: the narrow bold smears (its
+// "B" reads as "E"), a wider one stays clear and heavy where there is room.
+constexpr int kBoldFromPixels = 9;
 
 // The layout texts set in Small Fonts that must stay inside their places.
 const Fit kSmallFontsFits[] = {
@@ -78,6 +90,14 @@ const Fit kSmallFontsFits[] = {
     {6.75, true, "CHARACTER NAME", 140},
     {6.75, true, "FOLLOWERS", 71},
     {6.75, false, "-ENEMY", 56},        // type words
+};
+
+// The bold layout texts from nine pixels up.
+const Fit kBoldFits[] = {
+    {6.75, true, "SPECIAL ABILITIES", 144},
+    {6.75, true, "CHARACTER NAME", 140},
+    {6.75, true, "FOLLOWERS", 71},
+    {7, true, "LARGE CARD 1", 162},     // lblTitleLarge
 };
 
 // Of the installed candidates whose layout texts all fit, the widest: at
@@ -121,7 +141,7 @@ QString firstInstalled(const std::vector<QString>& candidates)
 }
 
 struct Substitutes {
-    QString smallFonts, tinySmallFonts, sansSerif, arial, times;
+    QString smallFonts, boldSmallFonts, tinySmallFonts, sansSerif, arial, times;
     Substitutes()
     {
         // Before anything is measured: widths come from the glyphs as drawn.
@@ -131,6 +151,10 @@ struct Substitutes {
                                       QStringLiteral("Liberation Sans Narrow"),
                                       QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
                                      kSmallFontsFits, int(std::size(kSmallFontsFits)));
+        boldSmallFonts = chooseByMeasure({QStringLiteral("DejaVu Sans"), smallFonts}, kBoldFits,
+                                         int(std::size(kBoldFits)));
+        if (boldSmallFonts.isEmpty())
+            boldSmallFonts = smallFonts;
         tinySmallFonts = firstInstalled({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
         if (tinySmallFonts.isEmpty())
             tinySmallFonts = smallFonts;
@@ -193,10 +217,13 @@ size_t qHash(const FontStyle& f, size_t seed)
     return qHashMulti(seed, f.Name, f.Size, f.Bold, f.Italic);
 }
 
-QString cardFamily(const QString& name, int pixels)
+QString cardFamily(const QString& name, int pixels, bool bold)
 {
-    if (pixels <= kTinyPixels && name.trimmed().compare(QLatin1String("Small Fonts"), Qt::CaseInsensitive) == 0)
+    const bool smallFonts = name.trimmed().compare(QLatin1String("Small Fonts"), Qt::CaseInsensitive) == 0;
+    if (smallFonts && pixels <= (bold ? kTinyBoldPixels : kTinyPixels))
         return substitutes().tinySmallFonts;
+    if (smallFonts && bold && pixels >= kBoldFromPixels)
+        return substitutes().boldSmallFonts;
     return substituteFamily(name);
 }
 
@@ -209,7 +236,8 @@ QFont cardFont(const FontStyle& style)
     if (cache.size() > 512)
         cache.clear();
     const int pixels = pointsToPixels(style.Size);
-    return *cache.insert(style, makeFont(cardFamily(style.Name, pixels), pixels, style.Bold, style.Italic));
+    return *cache.insert(style,
+                         makeFont(cardFamily(style.Name, pixels, style.Bold), pixels, style.Bold, style.Italic));
 }
 
 } // namespace vh::render

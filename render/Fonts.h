@@ -29,9 +29,9 @@ size_t qHash(const FontStyle& f, size_t seed = 0);
 // substitute chosen by measurement, so the layout texts fit where the card
 // layout expects them; other names are passed through.
 QString substituteFamily(const QString& name);
-// The family a card font of this face is drawn in at this size: the
-// smallest sizes of Small Fonts get a face of their own.
-QString cardFamily(const QString& name, int pixels);
+// The family a card font of this face is drawn in at this size and weight:
+// the smallest sizes of Small Fonts get a face of their own.
+QString cardFamily(const QString& name, int pixels, bool bold);
 // Chooses the substitutes now and makes them Qt's substitutions for the
 // classic names, so every QFont asking for one of them gets the same family.
 void registerFontSubstitutes();

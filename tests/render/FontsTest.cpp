@@ -111,6 +111,24 @@ TEST(Fonts, SmallCardTextKeepsItsDetails)
         surface.Print(QString::fromLatin1(c.text));
         EXPECT_EQ(inkPieces(surface.Image()), c.pieces) << c.text << " at " << c.points << (c.bold ? " bold" : "");
     }
+
+    // Bold still reads as bold at the sizes the set's fonts use: at least 15%
+    // more ink than regular.
+    auto ink = [&surface](double points, bool bold) {
+        surface.Cls();
+        surface.setTextFont({QStringLiteral("Small Fonts"), points, bold, false});
+        surface.setCurrentX(10);
+        surface.setCurrentY(10);
+        surface.Print(QStringLiteral("ALIGNMENT: Good"));
+        const QImage& img = surface.Image();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        return n;
+    };
+    for (double points : {6.0, 6.75, 7.0, 7.5, 8.25})
+        EXPECT_GT(ink(points, true) * 20, ink(points, false) * 23) << points;
 }
 
 // The layout texts of the previews fit their places in the substitute of
