@@ -312,7 +312,11 @@ void PictureBox::Cls()
 void PictureBox::recompose()
 {
     if (!image_.isNull()) {
-        image_.fill(toQRgb(back_));
+        // An opaque picture over the whole face hides the back colour.
+        const bool covered = hasPicture() && !picture_.hasAlphaChannel() && picture_.width() >= image_.width()
+                             && picture_.height() >= image_.height();
+        if (!covered)
+            image_.fill(toQRgb(back_));
         if (hasPicture()) {
             QPainter p(&image_);
             p.drawImage(0, 0, picture_);
