@@ -36,7 +36,7 @@ bool frmQDV::ShowNewCardBack(int index)
     title->setFontBold(c.Font.Bold);
     title->setFontItalic(c.Font.Italic);
     title->setForeColor(c.Font.Color);
-    title->setCaption(c.Text);
+    title->setCaption(render::BackTitleCaption(c.Text));
     render::CenterBackTitle(p);
 
     // Every way out leaves this back's own values in the editor.

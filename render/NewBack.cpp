@@ -140,6 +140,11 @@ void CenterBackTitle(CardPreviews& p)
     title.setTop(kBackCentreY - height / 2);
 }
 
+QString BackTitleCaption(const QString& text)
+{
+    return backTextLines(text).join(QLatin1String("\r\n"));
+}
+
 QImage ColourBackTemplate(Colour inner, Colour frame, Colour outer)
 {
     const RegionMap& map = regionMap();

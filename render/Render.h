@@ -62,6 +62,10 @@ void FillBackFrame(CardPreviews& p, Colour fillColour, Colour surfaceColour);
 void FillBackOuter(CardPreviews& p, Colour fillColour, Colour surfaceColour);
 // Centres lblBackTitle on the point (128, 76) of picNewBack.
 void CenterBackTitle(CardPreviews& p);
+// A back's text with its lines as the finished back draws them (split at "|"
+// too once the text has a CR LF), one per CR LF: lblBackTitle shows this, so
+// the preview shows, sizes and centres the block that is drawn.
+QString BackTitleCaption(const QString& text);
 // The template with its outer margin, black part and frame segments in the
 // three colours. Regions come from the pristine template, so no colour ever
 // leaks into a neighbouring region, whatever colours are chosen.
