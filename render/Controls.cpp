@@ -315,11 +315,15 @@ void PictureBox::recompose()
         // An opaque picture over the whole face hides the back colour.
         const bool covered = hasPicture() && !picture_.hasAlphaChannel() && picture_.width() >= image_.width()
                              && picture_.height() >= image_.height();
-        if (!covered)
-            image_.fill(toQRgb(back_));
-        if (hasPicture()) {
-            QPainter p(&image_);
-            p.drawImage(0, 0, picture_);
+        if (covered && picture_.size() == image_.size() && picture_.format() == image_.format()) {
+            image_ = picture_;   // shared until something is drawn on the face
+        } else {
+            if (!covered)
+                image_.fill(toQRgb(back_));
+            if (hasPicture()) {
+                QPainter p(&image_);
+                p.drawImage(0, 0, picture_);
+            }
         }
     }
     update();
