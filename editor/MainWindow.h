@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QGroupBox;
 class QFrame;
@@ -150,6 +151,12 @@ public:
     // `folderIndex` (0..9; -1: none). The chosen file is loaded first: false,
     // with nothing remembered, when cancelled or when it is not a picture.
     bool choosePicture(const QString& title, int folderIndex, QString& path, QImage& picture);
+    // The get buttons' common path: choosePicture for `field` of the record at
+    // `index` of `list`; the chosen file is stored there and named in
+    // `pathBox`. Nothing without such a record or a chosen picture.
+    template <class Record>
+    std::optional<QImage> choosePictureFor(std::vector<Record>& list, int index, QString Record::*field,
+                                           const QString& title, int folderIndex, TextBox* pathBox);
 
     // ---- picture placement, frame handles, copy and paste, statistics
     // Mouse handlers take the button mask (1 left, 2 right, 4 middle), the

@@ -81,120 +81,99 @@ bool frmQDV::choosePicture(const QString& title, int folderIndex, QString& path,
     return true;
 }
 
+template <class Record>
+std::optional<QImage> frmQDV::choosePictureFor(std::vector<Record>& list, int index, QString Record::*field,
+                                               const QString& title, int folderIndex, TextBox* pathBox)
+{
+    Record* r = element(list, index);
+    QString path;
+    QImage picture;
+    if (!r || !choosePicture(title, folderIndex, path, picture))
+        return std::nullopt;
+    r->*field = path;
+    showPathIn(pathBox, path);
+    return picture;
+}
+
 // ---------------------------------------------------------------- get buttons
 
 void frmQDV::cmdGetPic_Click()
 {
-    Card* c = element(set_.Cards, set_.CurrentCard);
-    QString path;
-    QImage picture;
-    if (!c || !choosePicture(QStringLiteral("Choose picture"), kGetPic, path, picture))
+    const auto picture = choosePictureFor(set_.Cards, set_.CurrentCard, &Card::PicturePath,
+                                          QStringLiteral("Choose picture"), kGetPic, txtPicture);
+    if (!picture)
         return;
-    c->PicturePath = path;
-    showFramed(pv().picImage, picture);
-    showPathIn(txtPicture, path);
+    showFramed(pv().picImage, *picture);
     // The arrow keys move the new picture at once.
     pv().picImage->setFocus();
 }
 
 void frmQDV::cmdGetPicLarge_Click()
 {
-    LargeCard* c = element(set_.LargeCards, set_.CurrentLargeCard);
-    QString path;
-    QImage picture;
-    if (!c || !choosePicture(QStringLiteral("Choose picture"), kGetPicLarge, path, picture))
+    const auto picture = choosePictureFor(set_.LargeCards, set_.CurrentLargeCard, &LargeCard::PicturePath,
+                                          QStringLiteral("Choose picture"), kGetPicLarge, txtPictureLarge);
+    if (!picture)
         return;
-    c->PicturePath = path;
-    showFramed(pv().picImageLarge, picture);
-    showPathIn(txtPictureLarge, path);
+    showFramed(pv().picImageLarge, *picture);
     pv().picImageLarge->setFocus();
 }
 
 void frmQDV::cmdGetCharPic_Click()
 {
-    CharacterCard* c = element(set_.Characters, set_.CurrentCharacter);
-    QString path;
-    QImage picture;
-    if (!c || !choosePicture(QStringLiteral("Choose characterpicture"), kGetCharPic, path, picture))
+    const auto picture = choosePictureFor(set_.Characters, set_.CurrentCharacter, &CharacterCard::PicturePath,
+                                          QStringLiteral("Choose characterpicture"), kGetCharPic, txtPictureCharacter);
+    if (!picture)
         return;
-    c->PicturePath = path;
-    showFramed(pv().picImageCharacter, picture);
-    showPathIn(txtPictureCharacter, path);
+    showFramed(pv().picImageCharacter, *picture);
     pv().picImageCharacter->setFocus();
 }
 
 void frmQDV::cmdGetPlayingPiecePic_Click()
 {
-    CharacterCard* c = element(set_.Characters, set_.CurrentCharacter);
-    QString path;
-    QImage picture;
-    if (!c || !choosePicture(QStringLiteral("Choose playing piece picture"), kGetPlayingPiecePic, path, picture))
-        return;
-    c->PiecePicturePath = path;
-    pv().picPlayingPieceImage->setPicture(picture);
-    showPathIn(txtPlayingPiece, path);
+    if (const auto picture = choosePictureFor(set_.Characters, set_.CurrentCharacter, &CharacterCard::PiecePicturePath,
+                                              QStringLiteral("Choose playing piece picture"), kGetPlayingPiecePic,
+                                              txtPlayingPiece))
+        pv().picPlayingPieceImage->setPicture(*picture);
 }
 
 void frmQDV::cmdBackPic_Click()
 {
-    Card* c = element(set_.Cards, set_.CurrentCard);
-    QString path;
-    QImage picture;
-    if (!c || !choosePicture(QStringLiteral("Choose picture"), kBackPic, path, picture))
+    const auto picture = choosePictureFor(set_.Cards, set_.CurrentCard, &Card::BackgroundPath,
+                                          QStringLiteral("Choose picture"), kBackPic, txtBackground);
+    if (!picture)
         return;
-    c->BackgroundPath = path;
-    pv().picCard->setPicture(picture);
-    showPathIn(txtBackground, path);
+    pv().picCard->setPicture(*picture);
     // The artist strip shows the background under it.
-    render::DrawArtistCredit(pv(), set_, c->Artist);
+    render::DrawArtistCredit(pv(), set_, set_.Cards[size_t(set_.CurrentCard)].Artist);
 }
 
 void frmQDV::cmdBackPicLarge_Click()
 {
-    LargeCard* c = element(set_.LargeCards, set_.CurrentLargeCard);
-    QString path;
-    QImage picture;
-    if (!c || !choosePicture(QStringLiteral("Choose picture"), kBackPicLarge, path, picture))
-        return;
-    c->BackgroundPath = path;
-    pv().picCardLarge->setPicture(picture);
-    showPathIn(txtBackgroundLarge, path);
+    if (const auto picture = choosePictureFor(set_.LargeCards, set_.CurrentLargeCard, &LargeCard::BackgroundPath,
+                                              QStringLiteral("Choose picture"), kBackPicLarge, txtBackgroundLarge))
+        pv().picCardLarge->setPicture(*picture);
 }
 
 void frmQDV::cmdBackCharPic_Click()
 {
-    CharacterCard* c = element(set_.Characters, set_.CurrentCharacter);
-    QString path;
-    QImage picture;
-    if (!c || !choosePicture(QStringLiteral("Choose background picture"), kBackCharPic, path, picture))
-        return;
-    c->BackgroundPath = path;
-    pv().picBackgroundChar->setPicture(picture);
-    showPathIn(txtBackgroundCharacter, path);
+    if (const auto picture = choosePictureFor(set_.Characters, set_.CurrentCharacter, &CharacterCard::BackgroundPath,
+                                              QStringLiteral("Choose background picture"), kBackCharPic,
+                                              txtBackgroundCharacter))
+        pv().picBackgroundChar->setPicture(*picture);
 }
 
 void frmQDV::cmdCardbackLarge_Click()
 {
-    LargeCard* c = element(set_.LargeCards, set_.CurrentLargeCard);
-    QString path;
-    QImage picture;
-    if (!c || !choosePicture(QStringLiteral("Choose picture"), kCardbackLarge, path, picture))
-        return;
-    c->BackPicturePath = path;
-    pv().picBackLarge->setPicture(picture);
-    showPathIn(txtCardbackLarge, path);
+    if (const auto picture = choosePictureFor(set_.LargeCards, set_.CurrentLargeCard, &LargeCard::BackPicturePath,
+                                              QStringLiteral("Choose picture"), kCardbackLarge, txtCardbackLarge))
+        pv().picBackLarge->setPicture(*picture);
 }
 
 void frmQDV::cmdGetNewBackPicture_Click()
 {
-    NewCardBack* b = element(set_.NewCardBacks, set_.CurrentNewCardBack);
-    QString path;
-    QImage picture;
-    if (!b || !choosePicture(QStringLiteral("Choose card back picture"), kGetNewBackPicture, path, picture))
-        return;
-    b->PicturePath = path;
-    showPathIn(txtNewBackPicture, path);
-    ShowNewCardBack(set_.CurrentNewCardBack);
+    if (choosePictureFor(set_.NewCardBacks, set_.CurrentNewCardBack, &NewCardBack::PicturePath,
+                         QStringLiteral("Choose card back picture"), kGetNewBackPicture, txtNewBackPicture))
+        ShowNewCardBack(set_.CurrentNewCardBack);
 }
 
 void frmQDV::cmdSymbol_Click()
@@ -209,8 +188,7 @@ void frmQDV::cmdSymbol_Click()
         box->setPicture(picture);
     // Where the set panel puts the symbol when a set is shown, on every card kind.
     placeSymbols();
-    txtSymbol->setText(paths::filePart(path));
-    txtSymbol->setToolTip(path);
+    showPathIn(txtSymbol, path);
     const bool shown = !txtSymbol->text().isEmpty();
     for (auto* box : {p.picSymbol, p.picSymbolLarge, p.picSymbolCharacter})
         box->setVisible(shown);
