@@ -16,7 +16,6 @@ namespace {
 
 // Horizontal and vertical twips per pixel are the same.
 constexpr double kTpp = render::kTwipsPerPixel;
-constexpr int kLeftButtonOnly = 1;
 
 // Where the information text of the ordinary card ends.
 constexpr double kCardTextBottom = 241;

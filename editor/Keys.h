@@ -1,6 +1,7 @@
 #pragma once
-// Qt keys and modifiers as the window's handlers read them: the key codes of
-// the old keyboard interface and the Shift (1), Ctrl (2), Alt (4) bit mask.
+// Qt keys, modifiers and mouse buttons as the window's handlers read them:
+// the key codes of the old keyboard interface, the Shift (1), Ctrl (2),
+// Alt (4) bit mask and the left (1), right (2), middle (4) button mask.
 
 #include <Qt>
 
@@ -46,6 +47,14 @@ inline int virtualKey(int qtKey)
 inline int shiftMask(Qt::KeyboardModifiers m)
 {
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+// The mask a drag acts on: the left button and no other.
+inline constexpr int kLeftButtonOnly = 1;
+
+inline int buttonMask(Qt::MouseButtons b)
+{
+    return int(b.toInt());
 }
 
 } // namespace vh::editor

@@ -22,7 +22,6 @@ namespace {
 
 constexpr double kTppx = render::kTwipsPerPixel;
 constexpr double kTppy = render::kTwipsPerPixel;
-constexpr int kLeftButtonOnly = 1;
 
 using PlaceFn = void (*)(render::CardPreviews&, const CardSet&, Int16);
 
@@ -72,6 +71,14 @@ Slot slotOf(frmQDV& w, Kind kind)
     return s;
 }
 
+// The slot's picture moved to `o` and placed again.
+void moveTo(frmQDV& w, const Slot& s, PictureOffsets o)
+{
+    *s.left = o.left;
+    *s.top = o.top;
+    s.place(w.pv(), w.set_, s.index);
+}
+
 void grabPicture(frmQDV& w, double x, double y)
 {
     w.DragX = grabPoint(x);
@@ -85,10 +92,7 @@ void dragPicture(frmQDV& w, Kind kind, int button, double x, double y)
     const Slot s = slotOf(w, kind);
     if (!s.left)
         return;
-    const PictureOffsets o = offsetsAfterDrag({*s.left, *s.top}, w.DragX, w.DragY, x, y);
-    *s.left = o.left;
-    *s.top = o.top;
-    s.place(w.pv(), w.set_, s.index);
+    moveTo(w, s, offsetsAfterDrag({*s.left, *s.top}, w.DragX, w.DragY, x, y));
 }
 
 // A key without modifier; true when it was one (the slot was placed again).
@@ -101,15 +105,8 @@ bool placeByKey(frmQDV& w, Kind kind, int keyCode, int shift)
         return true;
     const PictureOffsets o = offsetsAfterKey(keyCode, {*s.left, *s.top}, s.frame->Width(), s.frame->Height(),
                                              s.image->Width(), s.image->Height());
-    *s.left = o.left;
-    *s.top = o.top;
-    s.place(w.pv(), w.set_, s.index);
+    moveTo(w, s, o);
     return true;
-}
-
-int buttonMask(Qt::MouseButtons b)
-{
-    return int(b.toInt());
 }
 
 } // namespace
