@@ -15,28 +15,26 @@ inline void choose(editor::ComboBox* box, int i)
     emit box->activated(i);
 }
 
+// A left-button event at (1, 1) of `target`; `held` is what stays down after it.
+inline void sendLeft(QWidget* target, QEvent::Type type, Qt::MouseButtons held)
+{
+    const QPointF at(1, 1);
+    QMouseEvent e(type, at, target->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
+
 // A click (press and release inside) or a double-click on a preview text.
 inline void clickOn(QWidget* target)
 {
-    const QPointF at(1, 1);
-    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
+    sendLeft(target, QEvent::MouseButtonPress, Qt::LeftButton);
+    sendLeft(target, QEvent::MouseButtonRelease, Qt::NoButton);
 }
 
 inline void doubleClickOn(QWidget* target)
 {
     clickOn(target);
-    const QPointF at(1, 1);
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-    QApplication::sendEvent(target, &dbl);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
+    sendLeft(target, QEvent::MouseButtonDblClick, Qt::LeftButton);
+    sendLeft(target, QEvent::MouseButtonRelease, Qt::NoButton);
 }
 
 // Replaces the whole text of an editable box by typing.
