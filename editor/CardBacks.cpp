@@ -2,6 +2,7 @@
 #include "editor/MainWindow.h"
 
 #include "editor/DrawErrors.h"
+#include "editor/EditorSupport.h"
 
 #include "render/CardPreviews.h"
 #include "render/PictureFile.h"
@@ -52,7 +53,7 @@ bool frmQDV::ShowNewCardBack(int index)
             showPathIn(txtNewBackPicture, c.PicturePath);
             chkNewBackPicture->setValue(c.UsePicture ? 1 : 0);
         }
-        lblCurrentNewCardBack->setText(QStringLiteral("%1 (%2)").arg(index).arg(set_.NumNewCardBacks));
+        lblCurrentNewCardBack->setText(counterText(index, set_.NumNewCardBacks));
     };
 
     // The picture file or the coloured template. A missing file leaves the

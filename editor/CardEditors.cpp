@@ -139,7 +139,7 @@ bool frmQDV::ShowCard(int index)
             p.picSymbol->raise();
         }
 
-        lblCurrentCard->setText(QStringLiteral("%1 (%2)").arg(index).arg(set_.NumCards));
+        lblCurrentCard->setText(counterText(index, set_.NumCards));
     };
     auto fail = [&](const QString& detail) {
         fillEditor();
@@ -318,7 +318,7 @@ bool frmQDV::ShowLargeCard(int index)
             showPathIn(txtCardbackLarge, c.BackPicturePath);
             picColourLarge->setColour(c.BackColor);
         }
-        lblCurrentCardLarge->setText(QStringLiteral("%1 (%2)").arg(index).arg(set_.NumLargeCards));
+        lblCurrentCardLarge->setText(counterText(index, set_.NumLargeCards));
         return copiesTaken;
     };
     auto fail = [&](const QString& detail) {
@@ -448,7 +448,7 @@ bool frmQDV::ShowCharacter(int index)
         };
         lblPicDimChar->setText(dims(p.picFrameCharacter));
         lblPicDimPlay->setText(dims(p.picPlayingPieceFrame));
-        lblCurrentCardCharacter->setText(QStringLiteral("%1 (%2)").arg(index).arg(set_.NumCharacters));
+        lblCurrentCardCharacter->setText(counterText(index, set_.NumCharacters));
     };
     auto fail = [&](const QString& detail) {
         fillEditor();

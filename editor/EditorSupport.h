@@ -1,10 +1,13 @@
 #pragma once
-// What the editor's handler files share: the record at an index, and the
+// What the editor's handler files share: the record at an index, the
+// counter beside a record scroll bar, and the
 // text columns beside the picture frames of the large and character cards
 // (showing a card and switching its picture on or off lay them out through
 // these, so both routes put every label at the same place).
 
 #include "render/CardPreviews.h"
+
+#include <QString>
 
 #include <vector>
 
@@ -24,6 +27,12 @@ template <class T>
 T* element(std::vector<T>& list, int index)
 {
     return index >= 0 && index < int(list.size()) ? &list[size_t(index)] : nullptr;
+}
+
+// The counter beside a record scroll bar: "current (count)".
+inline QString counterText(int current, int count)
+{
+    return QString::number(current) + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
 }
 
 } // namespace vh::editor

@@ -22,11 +22,6 @@ using platform::Icon;
 
 namespace {
 
-QString counterText(int current, int count)
-{
-    return QString::number(current) + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
-}
-
 // A count is a 16-bit number, and so is the scroll bar's range.
 constexpr int kMaxRecords = std::numeric_limits<Int16>::max();
 
