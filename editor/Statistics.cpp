@@ -4,6 +4,7 @@
 #include "editor/Statistics.h"
 
 #include "MainWindow.h"
+#include "document/DocumentText.h"
 
 #include <QHash>
 
@@ -56,12 +57,12 @@ QString percentOf(int count, int total)
 
 QString statisticsText(const CardSet& set)
 {
-    const int numCards = std::max(0, std::min(int(set.NumCards), int(set.Cards.size()) - 1));
+    const int numCards = doc::usedCount(set.NumCards, set.Cards);
 
     // By type: one row per card type, then a row for each name no type carries.
     std::vector<Row> types;
     QHash<QString, size_t> firstRow;   // the first row of each name counts
-    const int numTypes = std::max(0, std::min(int(set.NumCardTypes), int(set.CardTypes.size()) - 1));
+    const int numTypes = doc::usedCount(set.NumCardTypes, set.CardTypes);
     for (int k = 1; k <= numTypes; ++k) {
         const CardType& t = set.CardTypes[size_t(k)];
         types.push_back({typeName(t.TypeLeft, t.SubTypeLeft), 0});
@@ -83,7 +84,7 @@ QString statisticsText(const CardSet& set)
 
     // By back: row 0 gathers the cards without a back and is never listed; a
     // back kind beyond the list, or below 0, counts as kind 1 as the editor shows it.
-    const int numBacks = std::max(0, std::min(int(set.NumCardBackKinds), int(set.CardBackKinds.size()) - 1));
+    const int numBacks = doc::usedCount(set.NumCardBackKinds, set.CardBackKinds);
     std::vector<Row> backs(size_t(numBacks) + 1);
     for (int k = 1; k <= numBacks; ++k)
         backs[size_t(k)].name = set.CardBackKinds[size_t(k)].Name;
