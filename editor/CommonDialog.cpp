@@ -7,12 +7,12 @@ namespace vh::editor {
 
 namespace {
 
-// A preset file name with a whole path opens the dialog in that path's
-// folder, whatever folder an earlier use left behind.
-QString folderOf(const QString& fileName)
+// The folder the dialog opens in: a preset file name with a whole path
+// opens it in that path's folder, whatever folder an earlier use left behind.
+QString startFolder(const QString& fileName, const QString& initDir)
 {
     if (fileName.isEmpty() || !QDir::isAbsolutePath(fileName))
-        return QString();
+        return initDir;
     return QFileInfo(fileName).absolutePath();
 }
 
@@ -25,8 +25,7 @@ platform::FileRequest CommonDialog::fileRequest(bool save) const
     r.title = DialogTitle;
     r.filter = Filter;
     r.filterIndex = FilterIndex;
-    const QString presetFolder = folderOf(FileName);
-    r.initialDir = presetFolder.isEmpty() ? InitDir : presetFolder;
+    r.initialDir = startFolder(FileName, InitDir);
     r.fileName = FileName;
     r.defaultExt = DefaultExt;
     r.fileMustExist = (Flags & OFN_FILEMUSTEXIST) != 0;
@@ -61,8 +60,7 @@ std::optional<platform::FileResult> CommonDialog::runFileRequest(const platform:
     FileName = request.fileName;
     DefaultExt = request.defaultExt;
     platform::FileRequest r = request;
-    const QString presetFolder = folderOf(request.fileName);
-    r.initialDir = presetFolder.isEmpty() ? InitDir : presetFolder;
+    r.initialDir = startFolder(FileName, InitDir);
     auto result = platform::dialogs().chooseFile(r);
     if (result && !result->path.isEmpty()) {
         FilterIndex = result->filterIndex;
