@@ -137,8 +137,8 @@ void frmQDV::cboCardBack_Click()
         // Item i stays kind i + 1: the new kind stands just before "User defined".
         cboCardBack->insertListItem(pos, kind.Name, 0);
         cboCardBack->setListIndex(pos);
-        if (Card* c = element(set_.Cards, set_.CurrentCard))
-            c->BackKind = Int16(pos + 1);
+        if (card)
+            card->BackKind = Int16(pos + 1);
         return;
     }
 
