@@ -230,6 +230,31 @@ void reportPlacementFailure()
                          QStringLiteral("Saving the cardsheet"));
 }
 
+// The sheet of the run's grid, white while nothing is on it.
+cDIBSection& gridSheet(Sheet& sheet, const SheetState& st)
+{
+    if (!sheet)
+        sheet = whiteSheet(st.SheetColumns * st.SheetCellWidth, st.SheetRows * st.SheetCellHeight);
+    return *sheet;
+}
+
+// Once the grid is full or the run's last card is placed, `frame` draws on
+// the sheet and it is written. A failure is told; the next placement starts
+// a white sheet either way.
+template <class Frame> void completeSheet(EditorHooks& hooks, Sheet& sheet, const QString& FileName, Frame frame)
+{
+    const SheetState& st = sheetState();
+    if (!sheetComplete(st))
+        return;
+    try {
+        frame(gridSheet(sheet, st));
+        writeSheet(hooks, sheet, FileName);
+    } catch (...) {
+        sheet.reset();
+        reportPlacementFailure();
+    }
+}
+
 // One ordinary card into the current cell; `drawn` false leaves the cell
 // white (the record could not be drawn). A full sheet is written even when
 // its last card could not be placed, so no card lands on another sheet.
@@ -250,28 +275,19 @@ void placeCard(EditorHooks& hooks, const QString& FileName, bool drawn)
     } catch (...) {
         reportPlacementFailure();
     }
-    if (!sheetComplete(st))
-        return;
-    try {
-        Sheet& sheet = cardSheet();
-        if (!sheet)
-            sheet = whiteSheet(st.SheetColumns * st.SheetCellWidth, st.SheetRows * st.SheetCellHeight);
+    const bool backs = !hooks.cardSet().Settings.NoBack;
+    completeSheet(hooks, cardSheet(), FileName, [&](cDIBSection& sheet) {
         const int W = st.SheetCellWidth;
         const int H = st.SheetCellHeight;
-        const bool backs = !hooks.cardSet().Settings.NoBack;
         for (int r = 1; r <= st.SheetRows; ++r)
             for (int c = 1; c <= st.SheetColumns; ++c) {
                 const int x0 = (c - 1) * W;
                 const int y0 = (r - 1) * H;
-                OutlineBitmap(*sheet, x0 - 1, y0 - 1, x0 + 151, y0 + H - 1);
+                OutlineBitmap(sheet, x0 - 1, y0 - 1, x0 + 151, y0 + H - 1);
                 if (backs)
-                    OutlineBitmap(*sheet, x0 + 152, y0 - 1, x0 + 303, y0 + H - 1);
+                    OutlineBitmap(sheet, x0 + 152, y0 - 1, x0 + 303, y0 + H - 1);
             }
-        writeSheet(hooks, sheet, FileName);
-    } catch (...) {
-        cardSheet().reset();
-        reportPlacementFailure();
-    }
+    });
 }
 
 // One large or character card into the current cell: the card composed as
@@ -282,30 +298,19 @@ void placeLarge(EditorHooks& hooks, PictureKind kind, const QString& FileName, b
     if (!inGrid(st))
         return;
     try {
-        Sheet& sheet = largeSheet();
-        if (!sheet)
-            sheet = whiteSheet(st.SheetColumns * st.SheetCellWidth, st.SheetRows * st.SheetCellHeight);
+        cDIBSection& sheet = gridSheet(largeSheet(), st);
         if (drawn) {
             const bool noBack = hooks.cardSet().Settings.NoBack;
             const QImage back = kind == PictureKind::LargeCard ? hooks.largeBackPicture() : hooks.characterBackPicture();
             const QImage card = ComposeCardPicture(kind, hooks.cardSurface(), back, noBack);
             if (card.isNull())
                 throw OutputError(481, QStringLiteral("Invalid picture"));
-            paintAt(*sheet, (st.SheetX - 1) * st.SheetCellWidth, (st.SheetY - 1) * st.SheetCellHeight, card);
+            paintAt(sheet, (st.SheetX - 1) * st.SheetCellWidth, (st.SheetY - 1) * st.SheetCellHeight, card);
         }
     } catch (...) {
         reportPlacementFailure();
     }
-    if (!sheetComplete(st))
-        return;
-    try {
-        if (!largeSheet())
-            largeSheet() = whiteSheet(st.SheetColumns * st.SheetCellWidth, st.SheetRows * st.SheetCellHeight);
-        writeSheet(hooks, largeSheet(), FileName);
-    } catch (...) {
-        largeSheet().reset();
-        reportPlacementFailure();
-    }
+    completeSheet(hooks, largeSheet(), FileName, [](cDIBSection&) {});
 }
 
 void prepareLarge(EditorHooks& hooks, SheetKind kind)
