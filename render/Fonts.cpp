@@ -102,33 +102,54 @@ const Fit kBoldFits[] = {
 
 // Of the installed candidates whose layout texts all fit, the widest: at
 // eight or nine pixels without antialiasing a wider face stays legible where
-// a narrow one smears. When none fits, the narrowest.
+// a narrow one smears. When none fits, the narrowest. Every size measured
+// loads a face, a large part of start-up: a candidate is dropped at its
+// first text that does not fit, and all are measured whole only when none
+// fits.
 QString chooseByMeasure(const std::vector<QString>& candidates, const Fit* fits, int nFits)
 {
     const QStringList installed = QFontDatabase::families();
-    QString best, narrowest;
-    int bestWidth = 0, narrowestWidth = 0;
+    auto total = [&](const QString& family, bool stopAtOverflow, bool* allFit) {
+        int sum = 0;
+        *allFit = true;
+        for (int i = 0; i < nFits; ++i) {
+            const int w = widthOf(family, fits[i].points, fits[i].bold, QString::fromLatin1(fits[i].text));
+            sum += w;
+            if (w > fits[i].room) {
+                *allFit = false;
+                if (stopAtOverflow)
+                    break;
+            }
+        }
+        return sum;
+    };
+    QString best;
+    int bestWidth = 0;
     for (const QString& family : candidates) {
         if (!installed.contains(family, Qt::CaseInsensitive))
             continue;
-        bool allFit = true;
-        int total = 0;
-        for (int i = 0; i < nFits; ++i) {
-            const int w = widthOf(family, fits[i].points, fits[i].bold, QString::fromLatin1(fits[i].text));
-            total += w;
-            if (w > fits[i].room)
-                allFit = false;
-        }
-        if (allFit && (best.isEmpty() || total > bestWidth)) {
+        bool allFit = false;
+        const int width = total(family, true, &allFit);
+        if (allFit && (best.isEmpty() || width > bestWidth)) {
             best = family;
-            bestWidth = total;
-        }
-        if (narrowest.isEmpty() || total < narrowestWidth) {
-            narrowest = family;
-            narrowestWidth = total;
+            bestWidth = width;
         }
     }
-    return best.isEmpty() ? narrowest : best;
+    if (!best.isEmpty())
+        return best;
+    QString narrowest;
+    int narrowestWidth = 0;
+    for (const QString& family : candidates) {
+        if (!installed.contains(family, Qt::CaseInsensitive))
+            continue;
+        bool allFit = false;
+        const int width = total(family, false, &allFit);
+        if (narrowest.isEmpty() || width < narrowestWidth) {
+            narrowest = family;
+            narrowestWidth = width;
+        }
+    }
+    return narrowest;
 }
 
 QString firstInstalled(const std::vector<QString>& candidates)

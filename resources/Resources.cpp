@@ -4,6 +4,8 @@
 #include "ToolbarKeys.h"
 
 #include <QColor>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
 #include <QImageReader>
 #include <QStringList>
@@ -68,12 +70,52 @@ const QList<int>& programIconSizes()
     return sizes;
 }
 
+namespace {
+
+// The seven sizes are decoded when a picture of the icon is first asked for:
+// the window names its icon at start, but only a window system draws it.
+class ProgramIconEngine : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+    QString key() const override { return QStringLiteral("vh-program-icon"); }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off)
+            for (int size : programIconSizes())
+                sizes.append(QSize(size, size));
+        return sizes;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return decoded().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return decoded().pixmap(size, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        decoded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    bool isNull() override { return false; }
+
+private:
+    const QIcon& decoded()
+    {
+        if (icon_.isNull())
+            for (int size : programIconSizes())
+                icon_.addPixmap(QPixmap::fromImage(load(QStringLiteral("icon_%1.png").arg(size), size, size)));
+        return icon_;
+    }
+    QIcon icon_;
+};
+
+} // namespace
+
 QIcon programIconSet()
 {
-    QIcon icon;
-    for (int size : programIconSizes())
-        icon.addPixmap(QPixmap::fromImage(load(QStringLiteral("icon_%1.png").arg(size), size, size)));
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }
 
 } // namespace vh::art
