@@ -12,14 +12,24 @@ namespace {
 
 constexpr quint32 CC_RGBINIT = 0x1;
 
-// The shared dialog prepared for a card's background colour.
-std::optional<quint32> chooseCardColour(CommonDialog& dlg, quint32 current)
+// A card's background colour through the shared dialog, opened on the
+// record's colour. The swatch and the preview's face take it at once; the
+// finished card follows at its next show.
+template <class Record>
+void chooseCardColour(frmQDV& w, Record* c, Swatch* swatch, render::PictureBox* face)
 {
-    dlg.CancelError = true;
-    dlg.DialogTitle = QStringLiteral("Choose card background colour");
-    dlg.Color = current;
-    dlg.Flags = CC_RGBINIT;
-    return dlg.ShowColor();
+    if (!c)
+        return;
+    w.dlgQDV.CancelError = true;
+    w.dlgQDV.DialogTitle = QStringLiteral("Choose card background colour");
+    w.dlgQDV.Color = c->BackColor;
+    w.dlgQDV.Flags = CC_RGBINIT;
+    const auto colour = w.dlgQDV.ShowColor();
+    if (!colour)
+        return;
+    swatch->setColour(*colour);
+    c->BackColor = *colour;
+    face->setBackColor(*colour);
 }
 
 } // namespace
@@ -28,31 +38,14 @@ std::optional<quint32> chooseCardColour(CommonDialog& dlg, quint32 current)
 
 void frmQDV::cmdColour_Click()
 {
-    Card* c = element(set_.Cards, set_.CurrentCard);
-    if (!c)
-        return;
-    const auto colour = chooseCardColour(dlgQDV, c->BackColor);
-    if (!colour)
-        return;
-    // The finished card follows at its next show.
-    picColour->setColour(*colour);
-    c->BackColor = *colour;
-    pv().picCard->setBackColor(*colour);
+    chooseCardColour(*this, element(set_.Cards, set_.CurrentCard), picColour, pv().picCard);
 }
 
 void frmQDV::picColour_Click() { cmdColour_Click(); }
 
 void frmQDV::cmdColourLarge_Click()
 {
-    LargeCard* c = element(set_.LargeCards, set_.CurrentLargeCard);
-    if (!c)
-        return;
-    const auto colour = chooseCardColour(dlgQDV, c->BackColor);
-    if (!colour)
-        return;
-    picColourLarge->setColour(*colour);
-    c->BackColor = *colour;
-    pv().picCardLarge->setBackColor(*colour);
+    chooseCardColour(*this, element(set_.LargeCards, set_.CurrentLargeCard), picColourLarge, pv().picCardLarge);
 }
 
 // ---------------------------------------------------------------- user-made back
