@@ -159,9 +159,11 @@ bool writePage(const QString& folder, const QString& name, const QByteArray& byt
     }
 }
 
+// One page on its own, outside a run: its links are made for it.
 bool writePage(const SetSettings& settings, HtmlPage page, const QString& Title, const QStringList& pics, int PageNo,
-               const PageLinks& links)
+               int PageCount)
 {
+    const PageLinks links(settings, page, Title, PageCount);
     return writePage(OutputFolder(settings), links.names[PageNo - 1],
                      pageText(settings, page, Title, pics, PageNo, links));
 }
@@ -355,22 +357,19 @@ bool WriteHTMLSheet(const SetSettings& settings, const QString& Title, const QSt
                     const QString& Pic3, const QString& Pic4, const QString& Pic5, const QString& Pic6, int PageNo,
                     int PageCount)
 {
-    return writePage(settings, HtmlPage::Six, Title, {Pic1, Pic2, Pic3, Pic4, Pic5, Pic6}, PageNo,
-                     PageLinks(settings, HtmlPage::Six, Title, PageCount));
+    return writePage(settings, HtmlPage::Six, Title, {Pic1, Pic2, Pic3, Pic4, Pic5, Pic6}, PageNo, PageCount);
 }
 
 bool WriteLargeHTMLSheet(const SetSettings& settings, const QString& Title, const QString& Pic1, const QString& Pic2,
                          const QString& Pic3, int PageNo, int PageCount)
 {
-    return writePage(settings, HtmlPage::Large, Title, {Pic1, Pic2, Pic3}, PageNo,
-                     PageLinks(settings, HtmlPage::Large, Title, PageCount));
+    return writePage(settings, HtmlPage::Large, Title, {Pic1, Pic2, Pic3}, PageNo, PageCount);
 }
 
 bool WriteCharacterHTMLSheet(const SetSettings& settings, const QString& Title, const QString& Pic1,
                              const QString& Pic2, const QString& Pic3, int PageNo, int PageCount)
 {
-    return writePage(settings, HtmlPage::Character, Title, {Pic1, Pic2, Pic3}, PageNo,
-                     PageLinks(settings, HtmlPage::Character, Title, PageCount));
+    return writePage(settings, HtmlPage::Character, Title, {Pic1, Pic2, Pic3}, PageNo, PageCount);
 }
 
 void CreateHTMLSheets(EditorHooks& hooks)
