@@ -3,6 +3,7 @@
 #include "document/SetState.h"
 #include "platform/Dialogs.h"
 #include "render/CardPreviews.h"
+#include "render/Fonts.h"
 #include "render/Render.h"
 #include "resources/BuiltinArt.h"
 
@@ -202,19 +203,9 @@ void frmChangeFont::SetDemoFont() { render::SetFont(*samples, settings_); }
 void frmChangeFont::ChooseFont(FontRecord& font)
 {
     platform::FontChoice initial;
-    initial.name = font.Name;
-    initial.size = double(float(font.Size));
-    initial.bold = font.Bold;
-    initial.italic = font.Italic;
-    initial.color = font.Color;
-    const auto chosen = platform::dialogs().chooseFont(initial, QStringLiteral("Choose font"));
-    if (!chosen)
-        return;
-    font.Name = chosen->name;
-    font.Size = double(float(chosen->size));
-    font.Bold = chosen->bold;
-    font.Italic = chosen->italic;
-    font.Color = chosen->color;
+    render::offerFont(font, initial);
+    if (const auto chosen = platform::dialogs().chooseFont(initial, QStringLiteral("Choose font")))
+        render::takeChosenFont(font, *chosen);
 }
 
 void frmChangeFont::ShowPreviewCard(int tab)

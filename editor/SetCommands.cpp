@@ -15,6 +15,7 @@
 #include "output/Printing.h"
 #include "platform/Version.h"
 #include "render/CardPreviews.h"
+#include "render/Fonts.h"
 #include "render/PictureFile.h"
 #include "render/Render.h"
 
@@ -345,19 +346,9 @@ void frmQDV::ChooseFont(FontRecord& font)
 {
     dlgQDV.CancelError = true;
     dlgQDV.DialogTitle = QStringLiteral("Choose font");
-    dlgQDV.Font.name = font.Name;
-    dlgQDV.Font.size = double(float(font.Size));
-    dlgQDV.Font.bold = font.Bold;
-    dlgQDV.Font.italic = font.Italic;
-    dlgQDV.Font.color = font.Color;
-    const auto chosen = dlgQDV.ShowFont();
-    if (!chosen)
-        return;
-    font.Name = chosen->name;
-    font.Size = double(float(chosen->size));
-    font.Bold = chosen->bold;
-    font.Italic = chosen->italic;
-    font.Color = chosen->color;
+    render::offerFont(font, dlgQDV.Font);
+    if (const auto chosen = dlgQDV.ShowFont())
+        render::takeChosenFont(font, *chosen);
 }
 
 // ---------------------------------------------------------------- exit and new

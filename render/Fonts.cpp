@@ -233,6 +233,24 @@ QString substituteFamily(const QString& name)
     return sub.isEmpty() ? name : sub;
 }
 
+void offerFont(const FontRecord& font, platform::FontChoice& dialogFont)
+{
+    dialogFont.name = font.Name;
+    dialogFont.size = double(float(font.Size));
+    dialogFont.bold = font.Bold;
+    dialogFont.italic = font.Italic;
+    dialogFont.color = font.Color;
+}
+
+void takeChosenFont(FontRecord& font, const platform::FontChoice& chosen)
+{
+    font.Name = chosen.name;
+    font.Size = double(float(chosen.size));
+    font.Bold = chosen.bold;
+    font.Italic = chosen.italic;
+    font.Color = chosen.color;
+}
+
 size_t qHash(const FontStyle& f, size_t seed)
 {
     return qHashMulti(seed, f.Name, f.Size, f.Bold, f.Italic);

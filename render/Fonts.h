@@ -6,6 +6,7 @@
 // legible, and widths are measured on the same hinted glyphs.
 
 #include "document/Records.h"
+#include "platform/Dialogs.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -24,6 +25,12 @@ struct FontStyle {
 
 inline FontStyle styleOf(const FontRecord& f) { return {f.Name, f.Size, f.Bold, f.Italic}; }
 size_t qHash(const FontStyle& f, size_t seed = 0);
+
+// A card font in the font dialog: the dialog is offered the font's face, size,
+// style and colour (its other settings stay as they were), and a choice sets
+// them back. Sizes pass through single precision, as the document keeps them.
+void offerFont(const FontRecord& font, platform::FontChoice& dialogFont);
+void takeChosenFont(FontRecord& font, const platform::FontChoice& chosen);
 
 // The installed family drawn for a face name. The classic Windows faces get a
 // substitute chosen by measurement, so the layout texts fit where the card
