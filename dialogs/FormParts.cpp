@@ -3,6 +3,7 @@
 #include "resources/BuiltinArt.h"
 
 #include <QDialog>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -44,6 +45,19 @@ QToolButton* addButton(QWidget* parent)
 QToolButton* deleteButton(QWidget* parent)
 {
     return pictureButton(parent, art::deleteGlyph(), QStringLiteral("Delete current card"));
+}
+
+QTreeView* rowList(QWidget* parent, QAbstractItemModel* model, int x, int y, int w, int h)
+{
+    auto* v = place(new QTreeView(parent), x, y, w, h);
+    v->setModel(model);
+    v->setRootIsDecorated(false);
+    v->setUniformRowHeights(true);
+    v->setAllColumnsShowFocus(true);
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->header()->setStretchLastSection(false);
+    return v;
 }
 
 void setDialogFrame(QDialog& d, const QString& caption, int clientWidth, int clientHeight, Border border)

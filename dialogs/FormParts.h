@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QString>
 #include <QToolButton>
+#include <QTreeView>
 
 class QDialog;
 
@@ -31,6 +32,9 @@ QLabel* label(QWidget* parent, const QString& caption, int x, int y, int w, int 
 QToolButton* pictureButton(QWidget* parent, const QImage& glyph, const QString& toolTip);
 QToolButton* addButton(QWidget* parent);      // "Add a new card"
 QToolButton* deleteButton(QWidget* parent);   // "Delete current card"
+
+// A read-only list of whole rows in columns (a report view) on `model`.
+QTreeView* rowList(QWidget* parent, QAbstractItemModel* model, int x, int y, int w, int h);
 
 enum class Border { Dialog, DialogNoCloseBox, NoTitleBar };
 // Fixed size client area, no minimise or maximise button, no task bar entry

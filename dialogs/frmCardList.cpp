@@ -89,16 +89,9 @@ QVariant CardListModel::headerData(int section, Qt::Orientation o, int role) con
 frmCardList::frmCardList(const CardSet& set, QWidget* parent) : QDialog(parent)
 {
     setDialogFrame(*this, QStringLiteral("Card List"), 481, 424, Border::Dialog);
-    lvCard = place(new QTreeView(this), 8, 8, 465, 377);
     model = new CardListModel(set, this);
-    lvCard->setModel(model);
-    lvCard->setRootIsDecorated(false);
-    lvCard->setUniformRowHeights(true);
-    lvCard->setAllColumnsShowFocus(true);
-    lvCard->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvCard = rowList(this, model, 8, 8, 465, 377);
     lvCard->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvCard->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvCard->header()->setStretchLastSection(false);
     lvCard->header()->setSectionsMovable(false);
     // Three text columns of two sevenths and the narrow "Picture" column.
     const int w = lvCard->width();

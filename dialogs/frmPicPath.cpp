@@ -148,15 +148,8 @@ frmPicPath::frmPicPath(CardSet& set, std::function<QString()> browse, QWidget* p
                 optCard_Click(i);
         });
     }
-    lviewPath = place(new QTreeView(this), 8, 64, 641, 313);
     model = new PathListModel(set, this);
-    lviewPath->setModel(model);
-    lviewPath->setRootIsDecorated(false);
-    lviewPath->setUniformRowHeights(true);
-    lviewPath->setAllColumnsShowFocus(true);
-    lviewPath->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lviewPath->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lviewPath->header()->setStretchLastSection(false);
+    lviewPath = rowList(this, model, 8, 64, 641, 313);
     lviewPath->header()->resizeSection(0, 100);
     lviewPath->header()->resizeSection(1, 200);
 
