@@ -1,5 +1,7 @@
 #include "frmCardList.h"
 
+#include "document/DocumentText.h"
+
 #include <QHeaderView>
 
 namespace vh::dialogs {
@@ -12,13 +14,12 @@ void CardListModel::fill(int kind)
 {
     beginResetModel();
     kind_ = kind;
-    const auto used = [](int count, size_t size) { return std::clamp(count, 0, int(size) - 1); };
     if (kind == 0)
-        rows_ = used(set_.NumCards, set_.Cards.size());
+        rows_ = doc::usedCount(set_.NumCards, set_.Cards);
     else if (kind == 1)
-        rows_ = used(set_.NumLargeCards, set_.LargeCards.size());
+        rows_ = doc::usedCount(set_.NumLargeCards, set_.LargeCards);
     else
-        rows_ = used(set_.NumCharacters, set_.Characters.size());
+        rows_ = doc::usedCount(set_.NumCharacters, set_.Characters);
     endResetModel();
 }
 
@@ -37,7 +38,7 @@ QString CardListModel::text(int row, int column) const
         case 1: return c.SubTypeLeft.isEmpty() ? c.TypeLeft : c.TypeLeft + QLatin1Char(' ') + c.SubTypeLeft;
         case 2: {
             // A kind outside the list shows kind 1, as the card editor gives it.
-            const int kinds = std::min<int>(set_.NumCardBackKinds, int(set_.CardBackKinds.size()) - 1);
+            const int kinds = doc::usedCount(set_.NumCardBackKinds, set_.CardBackKinds);
             const int k = c.BackKind >= 1 && c.BackKind <= kinds ? c.BackKind : 1;
             return k <= kinds ? set_.CardBackKinds[size_t(k)].Name : QString();
         }

@@ -1,5 +1,6 @@
 #include "frmPicPath.h"
 
+#include "document/DocumentText.h"
 #include "document/Paths.h"
 #include "platform/Dialogs.h"
 
@@ -8,13 +9,6 @@
 #include <QKeyEvent>
 
 namespace vh::dialogs {
-
-namespace {
-template <class T> int used(int count, const std::vector<T>& list)
-{
-    return std::clamp(count, 0, int(list.size()) - 1);
-}
-} // namespace
 
 // ---------------------------------------------------------------- model
 
@@ -26,12 +20,12 @@ void PathListModel::fill(PictureKind kind)
     int count = 0;
     switch (kind) {
     case PictureKind::Card:
-    case PictureKind::CardBackground: count = used(set_.NumCards, set_.Cards); break;
+    case PictureKind::CardBackground: count = doc::usedCount(set_.NumCards, set_.Cards); break;
     case PictureKind::LargeCard:
-    case PictureKind::LargeCardBack: count = used(set_.NumLargeCards, set_.LargeCards); break;
+    case PictureKind::LargeCardBack: count = doc::usedCount(set_.NumLargeCards, set_.LargeCards); break;
     case PictureKind::Character:
-    case PictureKind::PlayingPiece: count = used(set_.NumCharacters, set_.Characters); break;
-    case PictureKind::CardBack: count = used(set_.NumCardBackKinds, set_.CardBackKinds); break;
+    case PictureKind::PlayingPiece: count = doc::usedCount(set_.NumCharacters, set_.Characters); break;
+    case PictureKind::CardBack: count = doc::usedCount(set_.NumCardBackKinds, set_.CardBackKinds); break;
     }
     records_.reserve(size_t(count));
     for (int i = 1; i <= count; ++i)

@@ -1,5 +1,6 @@
 #include "frmSetInfo.h"
 
+#include "document/DocumentText.h"
 #include "document/Paths.h"
 #include "document/SetState.h"
 #include "render/PictureFile.h"
@@ -257,7 +258,7 @@ void frmSetInfo::clearCardTypeBoxes()
 void frmSetInfo::Initialize()
 {
     filling_ = true;
-    const int backKinds = std::min<int>(set_.NumCardBackKinds, int(set_.CardBackKinds.size()) - 1);
+    const int backKinds = doc::usedCount(set_.NumCardBackKinds, set_.CardBackKinds);
     lstCB->clear();
     for (int k = kOwnBackKinds; k <= backKinds; ++k)
         lstCB->addItem(set_.CardBackKinds[size_t(k)].Name);
@@ -266,7 +267,7 @@ void frmSetInfo::Initialize()
     for (int k = 1; k <= backKinds; ++k)
         cboCBDefault->addItem(set_.CardBackKinds[size_t(k)].Name);
 
-    const int types = std::min<int>(set_.NumCardTypes, int(set_.CardTypes.size()) - 1);
+    const int types = doc::usedCount(set_.NumCardTypes, set_.CardTypes);
     lstCT->clear();
     for (int t = kOwnCardTypes; t <= types; ++t) {
         const CardType& ct = set_.CardTypes[size_t(t)];
