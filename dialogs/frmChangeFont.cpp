@@ -241,21 +241,19 @@ void frmChangeFont::Form_Load()
     samples->lblInformationLarge->setCaption(kWebSite);
     samples->lblSpecial->setCaption(kSpecial);
     picArtistColor->setColour(settings_.ArtistColor);
-    tab_ = 1;
-    ShowPreviewCard(1);
-    SetFontPlaces(1);
+    ShowPreviewCard(selectedTab());
+    SetFontPlaces(selectedTab());
 }
 
 void frmChangeFont::tbCard_Click()
 {
-    tab_ = tbCard->currentIndex() + 1;
-    ShowPreviewCard(tab_);
-    SetFontPlaces(tab_);
+    ShowPreviewCard(selectedTab());
+    SetFontPlaces(selectedTab());
 }
 
 void frmChangeFont::cmdChangeFont_Click()
 {
-    if (FontRecord SetSettings::*font = fontOf(tab_, selectedPlace()))
+    if (FontRecord SetSettings::*font = fontOf(selectedTab(), selectedPlace()))
         ChooseFont(settings_.*font);
     // The samples are drawn again whether a font was chosen or not.
     SetDemoFont();

@@ -45,7 +45,7 @@ public:
     void picArtistColor_Click();
     void cmdDone_Click();
 
-    int selectedTab() const { return tab_; }
+    int selectedTab() const { return tbCard->currentIndex() + 1; }
     // The option selected, 0..4 (-1 for none).
     int selectedPlace() const;
 
@@ -69,7 +69,6 @@ private:
     void buildSamples();
 
     SetSettings& settings_;
-    int tab_ = 1;
 };
 
 } // namespace vh::dialogs
