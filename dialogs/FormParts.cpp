@@ -60,6 +60,19 @@ QTreeView* rowList(QWidget* parent, QAbstractItemModel* model, int x, int y, int
     return v;
 }
 
+TabStrip tabStrip(QWidget* parent, const QStringList& captions, int x, int y, int w, int h)
+{
+    auto* tabs = place(new QTabBar(parent), x, y, w, 22);
+    tabs->setDrawBase(false);
+    tabs->setExpanding(false);
+    for (const QString& c : captions)
+        tabs->addTab(c);
+    auto* body = place(new QFrame(parent), x, y + 21, w, h - 21);
+    body->setFrameShape(QFrame::StyledPanel);
+    body->setFrameShadow(QFrame::Raised);
+    return {tabs, body};
+}
+
 void setDialogFrame(QDialog& d, const QString& caption, int clientWidth, int clientHeight, Border border)
 {
     Qt::WindowFlags f = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint;

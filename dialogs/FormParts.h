@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QString>
+#include <QStringList>
+#include <QTabBar>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -35,6 +37,14 @@ QToolButton* deleteButton(QWidget* parent);   // "Delete current card"
 
 // A read-only list of whole rows in columns (a report view) on `model`.
 QTreeView* rowList(QWidget* parent, QAbstractItemModel* model, int x, int y, int w, int h);
+
+// A row of tabs over the raised body they switch, in the area given; the
+// body starts under the tabs.
+struct TabStrip {
+    QTabBar* tabs;
+    QFrame* body;
+};
+TabStrip tabStrip(QWidget* parent, const QStringList& captions, int x, int y, int w, int h);
 
 enum class Border { Dialog, DialogNoCloseBox, NoTitleBar };
 // Fixed size client area, no minimise or maximise button, no task bar entry

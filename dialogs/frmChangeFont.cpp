@@ -78,14 +78,11 @@ frmChangeFont::frmChangeFont(SetSettings& settings, QWidget* parent) : QDialog(p
 {
     setDialogFrame(*this, QStringLiteral("Change Fonts"), px(7245), px(5340), Border::DialogNoCloseBox);
 
-    tbCard = place(new QTabBar(this), px(120), px(120), px(6915), 22);
-    tbCard->setDrawBase(false);
-    tbCard->setExpanding(false);
-    for (const char* t : {"Card", "Large Card", "Character", "Playing Piece"})
-        tbCard->addTab(QString::fromLatin1(t));
-    tabBody = place(new QFrame(this), px(120), px(120) + 21, px(6915), px(4500) - 21);
-    tabBody->setFrameShape(QFrame::StyledPanel);
-    tabBody->setFrameShadow(QFrame::Raised);
+    const TabStrip strip = tabStrip(this, {QStringLiteral("Card"), QStringLiteral("Large Card"),
+                                           QStringLiteral("Character"), QStringLiteral("Playing Piece")},
+                                    px(120), px(120), px(6915), px(4500));
+    tbCard = strip.tabs;
+    tabBody = strip.body;
 
     auto* frame = place(new QFrame(this), px(240), px(480), px(1815), px(3975));
     frame->setFrameShape(QFrame::Box);

@@ -54,14 +54,11 @@ frmSetInfo::frmSetInfo(CardSet& set, FileChooser chooseFile, QWidget* parent)
 {
     setDialogFrame(*this, QStringLiteral("Customize Set"), px(7110), px(5640), Border::Dialog);
 
-    tabSet = place(new QTabBar(this), px(120), px(120), px(6855), 22);
-    tabSet->setDrawBase(false);
-    tabSet->setExpanding(false);
-    for (const char* t : {"Cardback", "Cardtype", "Background"})
-        tabSet->addTab(QString::fromLatin1(t));
-    tabBody = place(new QFrame(this), px(120), px(120) + 21, px(6855), px(4935) - 21);
-    tabBody->setFrameShape(QFrame::StyledPanel);
-    tabBody->setFrameShadow(QFrame::Raised);
+    const TabStrip strip = tabStrip(
+        this, {QStringLiteral("Cardback"), QStringLiteral("Cardtype"), QStringLiteral("Background")}, px(120),
+        px(120), px(6855), px(4935));
+    tabSet = strip.tabs;
+    tabBody = strip.body;
 
     auto frame = [this] { return place(new QWidget(this), px(240), px(480), px(6615), px(4455)); };
     fraCB = frame();
