@@ -38,6 +38,25 @@ void repoint(Int16& ref, int deleted, Int16 orphan)
         ref = Int16(ref - 1);
 }
 
+// Every card's row number in a list, and the held card's, follows a deleted row.
+void repointCards(CardSet& set, Card* held, Int16 Card::*ref, int deleted, Int16 orphan)
+{
+    for (int i = 1; i <= set.NumCards && size_t(i) < set.Cards.size(); ++i)
+        repoint(set.Cards[size_t(i)].*ref, deleted, orphan);
+    if (held)
+        repoint(held->*ref, deleted, orphan);
+}
+
+// Shows a picture file in a panel. A picture that cannot be read leaves what
+// the panel showed; false then.
+bool showPictureFile(PicturePanel* panel, const QString& path)
+{
+    const render::PictureLoad pic = render::loadPicture(path);
+    if (pic.ok())
+        panel->setPicture(pic.image);
+    return pic.ok();
+}
+
 QLineEdit* box(QWidget* parent, int x, int y, int w, int h = 19) { return place(new QLineEdit(parent), x, y, w, h); }
 
 QToolButton* dots(QWidget* parent, int x, int y)
@@ -237,10 +256,7 @@ void frmSetInfo::showBackKindPicture(int kind)
         picCB->setPicture(render::store::imgCB(kind - 1));
         return;
     }
-    // A picture that cannot be read leaves what the box showed.
-    const render::PictureLoad pic = render::loadPicture(row.PicturePath);
-    if (pic.ok())
-        picCB->setPicture(pic.image);
+    showPictureFile(picCB, row.PicturePath);
 }
 
 void frmSetInfo::clearCardTypeBoxes()
@@ -291,13 +307,10 @@ void frmSetInfo::Initialize()
     cboCTDefault->setCurrentIndex(exact >= 0 ? exact : byLeft);
 
     txtBackground->setText(set_.DefaultBackground);
-    if (set_.DefaultBackground.isEmpty()) {
+    if (set_.DefaultBackground.isEmpty())
         picBackground->clearPicture();
-    } else {
-        const render::PictureLoad bg = render::loadPicture(set_.DefaultBackground);
-        if (bg.ok())
-            picBackground->setPicture(bg.image);
-    }
+    else
+        showPictureFile(picBackground, set_.DefaultBackground);
     filling_ = false;
 
     // The default back kind, shown as its choice shows it; one outside the
@@ -334,9 +347,7 @@ void frmSetInfo::lstCB_Click()
     const CardBackKind& row = set_.CardBackKinds[size_t(k)];
     txtCBName->setText(lstCB->item(entry)->text());
     txtCBPicture->setText(row.PicturePath);
-    const render::PictureLoad pic = render::loadPicture(row.PicturePath);
-    if (pic.ok())
-        picCB->setPicture(pic.image);
+    showPictureFile(picCB, row.PicturePath);
 }
 
 void frmSetInfo::lstCB_DblClick()
@@ -359,10 +370,8 @@ void frmSetInfo::cmdCBPic_Click()
     const auto path = choosePicture(LastFolder);
     if (!path)
         return;
-    const render::PictureLoad pic = render::loadPicture(*path);
-    if (!pic.ok())
+    if (!showPictureFile(picCB, *path))
         return;   // not a picture: nothing changes
-    picCB->setPicture(pic.image);
     LastFolder = paths::folderPart(*path);
     txtCBPicture->setText(*path);
     txtCBName->clear();
@@ -400,10 +409,7 @@ void frmSetInfo::cmdCBDelete_Click()
     rows.resize(size_t(set_.NumCardBackKinds) + 1);
     // Cards and the default that used the row fall back to kind 1; the
     // rows above it moved down, so their numbers do too.
-    for (int i = 1; i <= set_.NumCards && size_t(i) < set_.Cards.size(); ++i)
-        repoint(set_.Cards[size_t(i)].BackKind, k, 1);
-    if (heldCard)
-        repoint(heldCard->BackKind, k, 1);
+    repointCards(set_, heldCard, &Card::BackKind, k, 1);
     repoint(set_.DefaultCardBackKind, k, 1);
     Initialize();
 }
@@ -465,10 +471,7 @@ void frmSetInfo::cmdCTDelete_Click()
     set_.NumCardTypes = Int16(set_.NumCardTypes - 1);
     rows.resize(size_t(set_.NumCardTypes) + 1);
     // Cards keep their own type texts; only the row they came from moves.
-    for (int i = 1; i <= set_.NumCards && size_t(i) < set_.Cards.size(); ++i)
-        repoint(set_.Cards[size_t(i)].TypeIndex, k, -1);
-    if (heldCard)
-        repoint(heldCard->TypeIndex, k, -1);
+    repointCards(set_, heldCard, &Card::TypeIndex, k, -1);
     Initialize();
 }
 
@@ -492,10 +495,8 @@ void frmSetInfo::cmdBGPic_Click()
     const auto path = choosePicture(QString());
     if (!path)
         return;
-    const render::PictureLoad pic = render::loadPicture(*path);
-    if (!pic.ok())
+    if (!showPictureFile(picBackground, *path))
         return;
-    picBackground->setPicture(pic.image);
     txtBackground->setText(*path);
     set_.DefaultBackground = *path;
 }
