@@ -132,7 +132,73 @@ struct PageLinks {
 };
 
 QByteArray pageText(const SetSettings& settings, HtmlPage page, const QString& Title, const QStringList& pics,
-                    int PageNo, const PageLinks& links);
+                    int PageNo, const PageLinks& links)
+{
+    Page p;
+    p.out.reserve(2048 + links.size);
+    p.line("<HTML>");
+    p.line("<HEAD>");
+    p.out += "   <TITLE>";
+    appendText(p.out, Title);
+    p.line("</TITLE>");
+    p.line("</HEAD>");
+    p.line("<BODY>");
+    p.line("");
+    p.line("<CENTER>");
+    p.out += "<P>Pages:&nbsp;&nbsp;";
+    for (int k = 1; k <= int(links.links.size()); ++k) {
+        if (k == PageNo)
+            p.out += "<B>" + QByteArray::number(k) + "</B>&nbsp;&nbsp;";
+        else
+            p.out += links.links[size_t(k - 1)];
+    }
+    p.line("</P>");
+    p.table("");
+
+    auto pic = [&](int place) { return place < pics.size() ? pics[place] : QString(); };
+    auto block = [&](int place) {
+        if (!pic(place).isEmpty())
+            p.picture(FixFileName(settings, pic(place)));
+    };
+    if (page == HtmlPage::Six) {
+        auto row = [&](int first) {
+            p.line("<TR>");
+            p.line("<TD>");
+            block(first);
+            p.line("</TD>");
+            p.line("<TD>&nbsp;&nbsp;</TD>");
+            p.line("<TD>");
+            block(first + 1);
+            p.line("</TD>");
+            p.line("</TR>");
+        };
+        row(0);
+        p.line("");
+        p.line("<TR><TD COLSPAN=3>&nbsp;&nbsp;</TD></TR>");
+        p.line("");
+        row(2);
+        p.line("<TR><TD COLSPAN=3>&nbsp;</TD></TR>");
+        row(4);
+        p.line("");
+    } else {
+        for (int place = 0; place < 3; ++place) {
+            if (place > 0 && pic(place).isEmpty())
+                continue;
+            p.line("<TR>");
+            p.line("<TD>");
+            block(place);
+            p.line("</TD>");
+            p.line("</TR><TR><TD><BR>&nbsp;</TD></TR>");
+        }
+    }
+
+    p.line("</TABLE>");
+    p.line("</CENTER>");
+    p.line("");
+    p.line("</BODY>");
+    p.line("</HTML>");
+    return p.out;
+}
 
 void reportPageFailure(std::exception_ptr error)
 {
@@ -273,85 +339,6 @@ QString HTMLSheetName(const SetSettings& settings, HtmlPage page, const QString&
                          + QStringLiteral(".htm");
     return FixFileName(settings, SafeFileName(name));
 }
-
-QByteArray HTMLSheetText(const SetSettings& settings, HtmlPage page, const QString& Title, const QStringList& pics,
-                         int PageNo, int PageCount)
-{
-    return pageText(settings, page, Title, pics, PageNo, PageLinks(settings, page, Title, PageCount));
-}
-
-namespace {
-
-QByteArray pageText(const SetSettings& settings, HtmlPage page, const QString& Title, const QStringList& pics,
-                    int PageNo, const PageLinks& links)
-{
-    Page p;
-    p.out.reserve(2048 + links.size);
-    p.line("<HTML>");
-    p.line("<HEAD>");
-    p.out += "   <TITLE>";
-    appendText(p.out, Title);
-    p.line("</TITLE>");
-    p.line("</HEAD>");
-    p.line("<BODY>");
-    p.line("");
-    p.line("<CENTER>");
-    p.out += "<P>Pages:&nbsp;&nbsp;";
-    for (int k = 1; k <= int(links.links.size()); ++k) {
-        if (k == PageNo)
-            p.out += "<B>" + QByteArray::number(k) + "</B>&nbsp;&nbsp;";
-        else
-            p.out += links.links[size_t(k - 1)];
-    }
-    p.line("</P>");
-    p.table("");
-
-    auto pic = [&](int place) { return place < pics.size() ? pics[place] : QString(); };
-    auto block = [&](int place) {
-        if (!pic(place).isEmpty())
-            p.picture(FixFileName(settings, pic(place)));
-    };
-    if (page == HtmlPage::Six) {
-        auto row = [&](int first) {
-            p.line("<TR>");
-            p.line("<TD>");
-            block(first);
-            p.line("</TD>");
-            p.line("<TD>&nbsp;&nbsp;</TD>");
-            p.line("<TD>");
-            block(first + 1);
-            p.line("</TD>");
-            p.line("</TR>");
-        };
-        row(0);
-        p.line("");
-        p.line("<TR><TD COLSPAN=3>&nbsp;&nbsp;</TD></TR>");
-        p.line("");
-        row(2);
-        p.line("<TR><TD COLSPAN=3>&nbsp;</TD></TR>");
-        row(4);
-        p.line("");
-    } else {
-        for (int place = 0; place < 3; ++place) {
-            if (place > 0 && pic(place).isEmpty())
-                continue;
-            p.line("<TR>");
-            p.line("<TD>");
-            block(place);
-            p.line("</TD>");
-            p.line("</TR><TR><TD><BR>&nbsp;</TD></TR>");
-        }
-    }
-
-    p.line("</TABLE>");
-    p.line("</CENTER>");
-    p.line("");
-    p.line("</BODY>");
-    p.line("</HTML>");
-    return p.out;
-}
-
-} // namespace
 
 bool WriteHTMLSheet(const SetSettings& settings, const QString& Title, const QString& Pic1, const QString& Pic2,
                     const QString& Pic3, const QString& Pic4, const QString& Pic5, const QString& Pic6, int PageNo,

@@ -9,7 +9,6 @@
 #include "document/CardSet.h"
 #include "output/EditorHooks.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -27,10 +26,6 @@ enum class HtmlPage { Six, Large, Character };
 
 // The file name (no folder) of page `PageNo` of a run of `PageCount` pages.
 QString HTMLSheetName(const SetSettings& settings, HtmlPage page, const QString& Title, int PageNo, int PageCount);
-// The bytes of one page (Windows-1252, CR LF). `pics` holds the picture file
-// names of the page's places in reading order; "" marks an empty place.
-QByteArray HTMLSheetText(const SetSettings& settings, HtmlPage page, const QString& Title, const QStringList& pics,
-                         int PageNo, int PageCount);
 
 // Write one page into the set's output folder; a failure is reported in a
 // message box. True when the page was written.
