@@ -2,7 +2,6 @@
 
 #include "document/DocumentText.h"
 #include "document/Paths.h"
-#include "platform/Dialogs.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -203,8 +202,7 @@ void frmPicPath::optCard_Click(int) { FillLV(); }
 
 void frmPicPath::cmdBrowse_Click()
 {
-    const QString folder = browse_ ? browse_() : platform::dialogs().chooseFolder(
-                                                     QStringLiteral("Choose a directory from the list.")).value_or(QString());
+    const QString folder = browse_ ? browse_() : QString();
     if (!folder.isEmpty())
         txtNewPath->setText(folder);
 }
