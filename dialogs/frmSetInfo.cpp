@@ -38,6 +38,21 @@ void repoint(Int16& ref, int deleted, Int16 orphan)
         ref = Int16(ref - 1);
 }
 
+// The set's lists keep row 0 unused and `count` rows after it.
+template <class Row> Row& appendRow(std::vector<Row>& rows, Int16& count)
+{
+    count = Int16(count + 1);
+    rows.resize(size_t(count) + 1);
+    return rows[size_t(count)];
+}
+
+template <class Row> void removeRow(std::vector<Row>& rows, Int16& count, int k)
+{
+    rows.erase(rows.begin() + k);
+    count = Int16(count - 1);
+    rows.resize(size_t(count) + 1);
+}
+
 // Every card's row number in a list, and the held card's, follows a deleted row.
 void repointCards(CardSet& set, Card* held, Int16 Card::*ref, int deleted, Int16 orphan)
 {
@@ -388,9 +403,7 @@ void frmSetInfo::cmdCBAdd_Click()
     }
     if (set_.NumCardBackKinds >= 32767)
         return;
-    set_.NumCardBackKinds = Int16(set_.NumCardBackKinds + 1);
-    set_.CardBackKinds.resize(size_t(set_.NumCardBackKinds) + 1);
-    CardBackKind& row = set_.CardBackKinds[size_t(set_.NumCardBackKinds)];
+    CardBackKind& row = appendRow(set_.CardBackKinds, set_.NumCardBackKinds);
     row.PicturePath = picture;
     row.Name = name;
     row.BuiltIn = false;
@@ -403,10 +416,7 @@ void frmSetInfo::cmdCBDelete_Click()
     const int k = entry + kOwnBackKinds;
     if (entry < 0 || lstCB->selectedItems().isEmpty() || k > set_.NumCardBackKinds)
         return;
-    auto& rows = set_.CardBackKinds;
-    rows.erase(rows.begin() + k);
-    set_.NumCardBackKinds = Int16(set_.NumCardBackKinds - 1);
-    rows.resize(size_t(set_.NumCardBackKinds) + 1);
+    removeRow(set_.CardBackKinds, set_.NumCardBackKinds, k);
     // Cards and the default that used the row fall back to kind 1; the
     // rows above it moved down, so their numbers do too.
     repointCards(set_, heldCard, &Card::BackKind, k, 1);
@@ -446,9 +456,7 @@ void frmSetInfo::cmdCTAdd_Click()
     } else if (reversed.isEmpty()) {
         refuse(QStringLiteral("You must give the type a reversed name."));
     } else if (set_.NumCardTypes < 32767) {
-        set_.NumCardTypes = Int16(set_.NumCardTypes + 1);
-        set_.CardTypes.resize(size_t(set_.NumCardTypes) + 1);
-        CardType& row = set_.CardTypes[size_t(set_.NumCardTypes)];
+        CardType& row = appendRow(set_.CardTypes, set_.NumCardTypes);
         row.TypeLeft = name;
         row.SubTypeLeft = oneLine(txtCTName2->text());
         row.TypeRight = reversed;
@@ -466,10 +474,7 @@ void frmSetInfo::cmdCTDelete_Click()
     const int k = entry + kOwnCardTypes;
     if (entry < 0 || lstCT->selectedItems().isEmpty() || k > set_.NumCardTypes)
         return;
-    auto& rows = set_.CardTypes;
-    rows.erase(rows.begin() + k);
-    set_.NumCardTypes = Int16(set_.NumCardTypes - 1);
-    rows.resize(size_t(set_.NumCardTypes) + 1);
+    removeRow(set_.CardTypes, set_.NumCardTypes, k);
     // Cards keep their own type texts; only the row they came from moves.
     repointCards(set_, heldCard, &Card::TypeIndex, k, -1);
     Initialize();
