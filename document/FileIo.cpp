@@ -49,13 +49,22 @@ std::optional<FileError> saveWhole(const QString& path, const QByteArray& data)
     return std::nullopt;
 }
 
-std::optional<FileError> loadWhole(const QString& path, QByteArray& data)
+std::optional<FileError> openForReading(const QString& path, QFile& file)
 {
     if (path.isEmpty() || QFileInfo(path).isDir())
         return FileError{75, QStringLiteral("Path/File access error")};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    file.setFileName(path);
+    // Callers read large pieces or the whole file: no copy through QFile's buffer.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return openFailure(path, false);
+    return std::nullopt;
+}
+
+std::optional<FileError> loadWhole(const QString& path, QByteArray& data)
+{
+    QFile file;
+    if (const auto error = openForReading(path, file))
+        return error;
     data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return FileError{57, QStringLiteral("Device I/O error")};

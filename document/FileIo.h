@@ -3,6 +3,7 @@
 // Failures carry a number and a description for the error boxes.
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <optional>
 
@@ -18,6 +19,8 @@ struct FileError {
 std::optional<FileError> saveWhole(const QString& path, const QByteArray& data);
 // The whole file, or the reason it cannot be read.
 std::optional<FileError> loadWhole(const QString& path, QByteArray& data);
+// Opens `file` on `path` for reading, with the errors loadWhole reports.
+std::optional<FileError> openForReading(const QString& path, QFile& file);
 
 // "<head>" CR LF CR LF "<number>, <description>"
 QString errorMessage(const QString& head, const FileError& e);

@@ -7,8 +7,11 @@
 #include "platform/Dialogs.h"
 
 #include <QByteArrayView>
+#include <QFile>
 #include <QHash>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace vh {
@@ -28,22 +31,42 @@ const ReadFailure kPastEnd{62, "Input past end of file"};
 const ReadFailure kTypeMismatch{13, "Type mismatch"};
 const ReadFailure kOverflow{6, "Overflow"};
 const ReadFailure kSubscript{9, "Subscript out of range"};
+const ReadFailure kDeviceError{57, "Device I/O error"};
 
 // Lines end in CR LF; a lone CR or LF also ends one, since the writer never
 // leaves either inside a value and files passed through other tools may
 // carry them.
 class LineSource {
 public:
-    explicit LineSource(QByteArrayView data) : p_(data.data()), end_(data.data() + data.size()) {}
+    explicit LineSource(QByteArrayView data)
+    {
+        if (!data.isEmpty()) {
+            p_ = data.data();
+            end_ = p_ + data.size();
+        }
+    }
+    // Reads the file a piece at a time, so that the whole file never sits in
+    // memory beside the records made from it.
+    LineSource(QIODevice& file, qint64 size) : file_(&file), fileLeft_(std::max<qint64>(size, 0)) {}
 
     QByteArrayView line()
     {
+        const char* q = p_;
+        for (;;) {
+            while (q < end_ && *q != '\r' && *q != '\n')
+                ++q;
+            // The line, or the LF after its CR, may go on in the next piece.
+            if (!file_ || q + 1 < end_)
+                break;
+            const qsizetype scanned = q - p_;
+            if (!refill())
+                break;
+            q = p_ + scanned;
+        }
         if (p_ >= end_)
             throw kPastEnd;
-        const char* start = p_;
-        while (p_ < end_ && *p_ != '\r' && *p_ != '\n')
-            ++p_;
-        const QByteArrayView l(start, p_ - start);
+        const QByteArrayView l(p_, q - p_);
+        p_ = q;
         if (p_ < end_) {
             if (*p_ == '\r' && p_ + 1 < end_ && p_[1] == '\n')
                 ++p_;
@@ -52,14 +75,8 @@ public:
         return l;
     }
 
-    QString text()
-    {
-        return texts_.get(line(), [](QByteArrayView l) { return cp1252::decode(l); });
-    }
-    QString escaped()
-    {
-        return escapedTexts_.get(line(), [](QByteArrayView l) { return cp1252::decodeReplacing(l, '|', u"\r\n"); });
-    }
+    QString text() { return texts_.get(line(), '\0', QStringView()); }
+    QString escaped() { return escapedTexts_.get(line(), '|', u"\r\n"); }
     double real()
     {
         bool tooLarge = false;
@@ -111,41 +128,69 @@ public:
 
     // Room for at most this many more lines: a count line cannot make the
     // reader reserve more than the document can hold.
-    qsizetype linesLeftAtMost() const { return end_ - p_; }
+    qsizetype linesLeftAtMost() const { return (end_ - p_) + fileLeft_; }
 
 private:
     // Values that come again from record to record (type texts, a shared
     // background, the artist, font names) are decoded once and the records
-    // share the one string. A slot remembers the last line that hashed to it.
+    // share the one string. A slot keeps the value of the last line that
+    // hashed to it; a line is compared with it as decoded, so that nothing of
+    // the file needs to stay in memory.
     class SharedValues {
     public:
-        template <class Decode> QString get(QByteArrayView raw, Decode decode)
+        QString get(QByteArrayView raw, char marker, QStringView replacement)
         {
             if (raw.isEmpty())
                 return QString();
             if (slots_.empty())
                 slots_.resize(kSlots);
-            Slot& slot = slots_[qHash(raw) & (kSlots - 1)];
-            if (slot.raw != raw) {
-                slot.raw = raw;
-                slot.value = decode(raw);
-            }
-            return slot.value;
+            QString& slot = slots_[qHash(raw) & (kSlots - 1)];
+            if (!cp1252::decodesTo(raw, marker, replacement, slot))
+                slot = cp1252::decodeReplacing(raw, marker, replacement);
+            return slot;
         }
 
     private:
         static constexpr size_t kSlots = 4096;
-        struct Slot {
-            QByteArrayView raw;   // into the document, which outlives the reader
-            QString value;
-        };
-        std::vector<Slot> slots_;
+        std::vector<QString> slots_;
     };
 
-    const char* p_;
-    const char* end_;
+    // Moves the unread rest to the front of the buffer and reads the next
+    // piece after it; false at the end of the file.
+    bool refill()
+    {
+        constexpr qsizetype kPiece = 256 * 1024;
+        if (!file_ || fileDone_)
+            return false;
+        const qsizetype keep = end_ - p_;
+        // A line longer than a piece doubles the room, so that it is not moved piece by piece.
+        const qsizetype room = std::max(buffer_.size(), keep > buffer_.size() / 2 ? 2 * keep + kPiece : kPiece);
+        if (room != buffer_.size()) {
+            QByteArray grown(room, Qt::Uninitialized);
+            std::memcpy(grown.data(), p_, size_t(keep));
+            buffer_.swap(grown);
+        } else {
+            std::memmove(buffer_.data(), p_, size_t(keep));
+        }
+        const qint64 n = file_->read(buffer_.data() + keep, buffer_.size() - keep);
+        if (n < 0)
+            throw kDeviceError;
+        fileDone_ = n == 0;
+        fileLeft_ = std::max<qint64>(fileLeft_ - n, 0);
+        p_ = buffer_.data();
+        end_ = p_ + keep + n;
+        return n > 0;
+    }
+
+    const char* p_ = &kNothing;
+    const char* end_ = &kNothing;
+    QIODevice* file_ = nullptr;
+    qint64 fileLeft_ = 0;
+    bool fileDone_ = false;
+    QByteArray buffer_;
     SharedValues texts_;
     SharedValues escapedTexts_;
+    static constexpr char kNothing = 0;
 };
 
 template <class T> void reserveFor(std::vector<T>& list, const LineSource& in, int count, int linesEach)
@@ -435,9 +480,8 @@ Int16 FindCardType(const CardSet& set, const QString& Text1, const QString& Text
     return 0;
 }
 
-bool readCardSetDocument(CardSet& set, const QByteArray& document)
+static bool readFrom(CardSet& set, LineSource& in)
 {
-    LineSource in(document);
     // Every part of the set is read or rebuilt, so the work starts empty;
     // the current indexes other than the card's belong to the open command.
     CardSet work;
@@ -514,14 +558,21 @@ bool readCardSetDocument(CardSet& set, const QByteArray& document)
     return true;
 }
 
+bool readCardSetDocument(CardSet& set, const QByteArray& document)
+{
+    LineSource in(document);
+    return readFrom(set, in);
+}
+
 bool ReadCardSet(CardSet& set, const QString& FileName)
 {
-    QByteArray document;
-    if (const auto error = fileio::loadWhole(FileName, document)) {
+    QFile file;
+    if (const auto error = fileio::openForReading(FileName, file)) {
         failed(*error);
         return false;
     }
-    return readCardSetDocument(set, document);
+    LineSource in(file, file.size());
+    return readFrom(set, in);
 }
 
 } // namespace vh

@@ -102,4 +102,45 @@ QString decodeReplacing(QByteArrayView bytes, char marker, QStringView replaceme
     return out;
 }
 
+namespace {
+
+// A stretch without markers against as many characters of the text.
+bool sameStretch(QByteArrayView bytes, const char16_t* t)
+{
+    const QLatin1StringView latin1(bytes.data(), bytes.size());
+    // ASCII is the same in both: Qt's vectorised comparison does it.
+    if (bytes.isEmpty() || QtPrivate::isAscii(latin1))
+        return QtPrivate::equalStrings(QStringView(t, bytes.size()), latin1);
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const unsigned char b = s[i];
+        if (t[i] != ((b & 0xE0) == 0x80 ? kHigh[b - 0x80] : b))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool decodesTo(QByteArrayView bytes, char marker, QStringView replacement, QStringView text)
+{
+    if (marker == 0 || replacement.isEmpty() || !bytes.contains(marker))
+        return text.size() == bytes.size() && sameStretch(bytes, text.utf16());
+    qsizetype at = 0;   // in bytes
+    qsizetype to = 0;   // in text
+    for (;;) {
+        const qsizetype next = bytes.indexOf(marker, at);
+        const qsizetype end = next < 0 ? bytes.size() : next;
+        if (text.size() - to < end - at || !sameStretch(bytes.sliced(at, end - at), text.utf16() + to))
+            return false;
+        to += end - at;
+        if (next < 0)
+            return to == text.size();
+        if (!text.sliced(to).startsWith(replacement))
+            return false;
+        to += replacement.size();
+        at = next + 1;
+    }
+}
+
 } // namespace vh::cp1252

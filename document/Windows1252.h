@@ -13,5 +13,7 @@ void appendEncoded(QByteArray& out, QStringView text, bool* lossy = nullptr);
 QString decode(QByteArrayView bytes);
 // Decodes with every `marker` byte (an ASCII character) taken as `replacement`.
 QString decodeReplacing(QByteArrayView bytes, char marker, QStringView replacement);
+// Whether decodeReplacing(bytes, marker, replacement) would give `text`.
+bool decodesTo(QByteArrayView bytes, char marker, QStringView replacement, QStringView text);
 
 } // namespace vh::cp1252

@@ -564,3 +564,47 @@ TEST(KbxReader, ValuesRepeatedAcrossRecordsAreSharedAndReadAsStored)
     // A "|" written as it stands reads back as a line break.
     EXPECT_EQ(set.Cards[3].Information, QStringLiteral("\u201cQuoted\u201d\r\n\r\nend\r\n"));
 }
+
+TEST(KbxReader, AFileReadsAsItsBytesWhereverItsLinesMeetThePiecesItIsReadIn)
+{
+    // Enough cards for several pieces, and one text longer than a piece.
+    CardSet written = test::newSet();
+    const int n = 2000;
+    written.NumCards = n;
+    written.Cards.resize(size_t(n) + 1);
+    for (int i = 1; i <= n; ++i) {
+        InitCard(written, i);
+        Card& c = written.Cards[size_t(i)];
+        c.Title = QStringLiteral("Card %1").arg(i);
+        c.Information = QStringLiteral("Line one\r\nline two \u00e9 \u20ac %1").arg(i);
+    }
+    written.Cards[size_t(n) / 2].Information = QString(700000, u'x') + QStringLiteral("\r\nend");
+    const QByteArray document = cardSetDocument(written);
+    ASSERT_GT(document.size(), 900'000);
+    test::ScriptedDialogs dialogs;
+    CardSet fromBytes = test::newSet();
+    ASSERT_TRUE(readCardSetDocument(fromBytes, document));
+    ASSERT_EQ(fromBytes.Cards[size_t(n) / 2].Information, written.Cards[size_t(n) / 2].Information);
+
+    // Each added character moves every later line end by one, so that some
+    // line's CR, LF or text meets each boundary between pieces.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pieces.kbx"));
+    for (int pad = 0; pad < 48; ++pad) {
+        SCOPED_TRACE(pad);
+        QByteArray padded = document;
+        padded.replace("\r\nCard 1\r\n", "\r\nCard 1" + QByteArray(pad, '+') + "\r\n");
+        if (pad % 2)
+            padded.chop(2);   // the last line without its line break
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(padded), padded.size());
+        f.close();
+        CardSet expected = fromBytes;
+        expected.Cards[1].Title += QString(pad, u'+');
+        CardSet fromFile = test::newSet();
+        ASSERT_TRUE(ReadCardSet(fromFile, path));
+        EXPECT_TRUE(fromFile == expected);
+        EXPECT_EQ(dialogs.lastMessage(), "The card set is loaded.");
+    }
+}

@@ -46,6 +46,33 @@ TEST(CodePage, CharactersWithoutACodeBecomeOneQuestionMarkEach)
     }
 }
 
+TEST(CodePage, ALineIsComparedWithATextAsItWouldDecode)
+{
+    struct Case { QByteArray bytes; QString text; bool escaped; bool same; } cases[] = {
+        {"plain", QStringLiteral("plain"), false, true},
+        {"plain", QStringLiteral("plaiN"), false, false},
+        {"plain", QStringLiteral("plai"), false, false},
+        {"W\xF6lfe \x80", QStringLiteral("W\u00f6lfe \u20ac"), false, true},
+        {"\x80", QString(QChar(0x0080)), false, false},   // Latin-1's reading is not the code page's
+        {"\x81", QString(QChar(0x0081)), false, true},
+        {"a|b", QStringLiteral("a|b"), false, true},
+        {"a|b", QStringLiteral("a\r\nb"), true, true},
+        {"a|b", QStringLiteral("a|b"), true, false},
+        {"|x||", QStringLiteral("\r\nx\r\n\r\n"), true, true},
+        {"|x||", QStringLiteral("\r\nx\r\n\r"), true, false},
+        {"a|", QStringLiteral("a\r\nb"), true, false},
+        {"\x93q\x94|", QStringLiteral("\u201cq\u201d\r\n"), true, true},
+        {"", QString(), true, true},
+        {"", QStringLiteral("x"), false, false},
+    };
+    for (const Case& c : cases) {
+        const char marker = c.escaped ? '|' : '\0';
+        const QStringView replacement = c.escaped ? QStringView(u"\r\n") : QStringView();
+        EXPECT_EQ(cp1252::decodesTo(c.bytes, marker, replacement, c.text), c.same) << c.bytes.toStdString();
+        EXPECT_EQ(cp1252::decodeReplacing(c.bytes, marker, replacement) == c.text, c.same) << c.bytes.toStdString();
+    }
+}
+
 TEST(Paths, FileAndFolderPartsTakeEitherSeparator)
 {
     struct Case { const char* path; const char* folder; const char* file; } cases[] = {
