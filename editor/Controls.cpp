@@ -1,8 +1,12 @@
 #include "Controls.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionSlider>
 #include <QTextDocument>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -278,8 +282,59 @@ void CheckBox::setValue(int v)
 
 // ---- HScrollBar
 
+namespace {
+// The record bars step a page of 10 over lists that are often only two or
+// three long; a thumb sized by the page would then fill nearly the whole
+// groove and the small gap left beside it reads as a thumb at the wrong end.
+// The thumb keeps the style's smallest size instead, as on a classic bar.
+class FixedThumbStyle : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                            const QWidget* w) const override
+    {
+        QStyleOptionSlider o;
+        QProxyStyle::drawComplexControl(cc, fixed(cc, opt, o), p, w);
+    }
+    SubControl hitTestComplexControl(ComplexControl cc, const QStyleOptionComplex* opt,
+                                     const QPoint& pos, const QWidget* w) const override
+    {
+        QStyleOptionSlider o;
+        return QProxyStyle::hitTestComplexControl(cc, fixed(cc, opt, o), pos, w);
+    }
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                         const QWidget* w) const override
+    {
+        QStyleOptionSlider o;
+        return QProxyStyle::subControlRect(cc, fixed(cc, opt, o), sc, w);
+    }
+
+private:
+    static const QStyleOptionComplex* fixed(ComplexControl cc, const QStyleOptionComplex* opt,
+                                            QStyleOptionSlider& copy)
+    {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt);
+        if (cc != CC_ScrollBar || !bar)
+            return opt;
+        copy = *bar;
+        copy.pageStep = 0;
+        return &copy;
+    }
+};
+
+QStyle* fixedThumbStyle()
+{
+    static QPointer<FixedThumbStyle> style;
+    if (!style) {
+        style = new FixedThumbStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+} // namespace
+
 HScrollBar::HScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
 {
+    setStyle(fixedThumbStyle());
     setTracking(false);
     setRange(1, 1);
     setSingleStep(1);

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTextCursor>
 #include <gtest/gtest.h>
 
@@ -228,6 +230,43 @@ TEST(Controls, ScrollBarChangesAsTheWindowExpects)
     EXPECT_TRUE(seen.empty());
     bar.setSliderDown(false);
     EXPECT_EQ(seen, std::vector<int>{3});
+}
+
+// The thumb stands at the end of the groove the value is at, one size for
+// every value, even when the list is much shorter than a page.
+TEST(Controls, ScrollBarThumbSitsAtTheValuesEnd)
+{
+    struct Bar : HScrollBar {
+        using QScrollBar::initStyleOption;
+        QRect thumb() const
+        {
+            QStyleOptionSlider opt;
+            initStyleOption(&opt);
+            return style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this);
+        }
+    };
+    Bar bar;
+    bar.resize(105, 17);
+    bar.setMax(2);
+    const QRect groove = [&] {
+        QStyleOptionSlider opt;
+        bar.initStyleOption(&opt);
+        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, &bar);
+    }();
+    const QRect first = bar.thumb();
+    bar.setValue(2);
+    const QRect last = bar.thumb();
+    EXPECT_EQ(first.left(), groove.left());
+    EXPECT_EQ(last.right(), groove.right());
+    EXPECT_EQ(first.width(), last.width());
+    EXPECT_LT(first.width(), groove.width() / 2);
+    // A press on the thumb is a press on the thumb, where it is drawn.
+    QStyleOptionSlider opt;
+    bar.initStyleOption(&opt);
+    EXPECT_EQ(bar.style()->hitTestComplexControl(QStyle::CC_ScrollBar, &opt, last.center(), &bar),
+              QStyle::SC_ScrollBarSlider);
+    EXPECT_EQ(bar.style()->hitTestComplexControl(QStyle::CC_ScrollBar, &opt, first.center(), &bar),
+              QStyle::SC_ScrollBarSubPage);
 }
 
 TEST(Controls, UpDownRefusesValuesOutsideItsRange)
