@@ -165,13 +165,10 @@ BENCHMARK(BM_CardListOpen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    vh::bench::preferOffscreen();
     QApplication app(argc, argv);
     ShowingDialogs gate;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    vh::bench::runRegistered(argc, argv);
 
     window();
     const double list = medianOf(cardListOpen);

@@ -149,12 +149,9 @@ BENCHMARK(CreateAllThroughWindow)->ArgName("cards")->Arg(10000)->Iterations(3)->
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    vh::bench::preferOffscreen();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    vh::bench::runRegistered(argc, argv);
     for (const auto& [n, f] : figures) {
         const double command = bench::median(f.command);
         const double encoding = bench::median(f.encoding);

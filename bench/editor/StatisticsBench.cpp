@@ -103,13 +103,10 @@ double medianMillis(const std::function<void()>& run)
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    vh::bench::preferOffscreen();
     QApplication app(argc, argv);
     vh::bench::QuietDialogs quiet;   // the statistics box returns at once
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    vh::bench::runRegistered(argc, argv);
 
     auto& w = window();
     const double stats = medianMillis([&w] { w.Statistics(); });

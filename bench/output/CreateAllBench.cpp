@@ -11,6 +11,7 @@
 // Each figure printed at the end is the median of the iterations, as the
 // machine's other work makes single runs jump.
 
+#include "bench/support/BenchSupport.h"
 #include "output/Commands.h"
 #include "output/Composition.h"
 #include "output/DibSection.h"
@@ -135,12 +136,9 @@ BENCHMARK(CreateAllVsEncoding)
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    vh::bench::preferOffscreen();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    vh::bench::runRegistered(argc, argv);
     const char* names[] = {"into an empty folder", "replacing earlier files"};
     for (int k = 0; k < 2; ++k) {
         const std::vector<Figures>& all = runs[size_t(k)];

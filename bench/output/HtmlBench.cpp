@@ -3,6 +3,7 @@
 // bytes, made outside the clock, written into as many files with plain
 // writes. Each figure printed at the end is the median of the iterations.
 
+#include "bench/support/BenchSupport.h"
 #include "output/Html.h"
 
 #include "FakeEditor.h"
@@ -27,12 +28,6 @@ constexpr int kIterations = 7;
 std::vector<double> commands;
 std::vector<double> floors;
 int pages = 0;
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 void HtmlPages(benchmark::State& state)
 {
@@ -87,14 +82,11 @@ BENCHMARK(HtmlPages)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    vh::bench::preferOffscreen();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    const double command = median(commands);
-    const double floor = median(floors);
+    vh::bench::runRegistered(argc, argv);
+    const double command = vh::bench::median(commands);
+    const double floor = vh::bench::median(floors);
     if (floor > 0)
         std::printf("Generate HTML, %d cards on %d pages: %.3f s (target < 0.2 s); the same bytes written plainly "
                     "into as many files: %.3f s; ratio %.2f (medians of %zu runs)\n",

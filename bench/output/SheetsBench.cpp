@@ -9,6 +9,7 @@
 // bitmaps outside the clock. Each figure printed at the end is the median
 // of the iterations.
 
+#include "bench/support/BenchSupport.h"
 #include "dialogs/frmCardSheet.h"
 #include "output/CardSheets.h"
 #include "output/DibSection.h"
@@ -58,12 +59,6 @@ std::vector<double> commands;
 std::vector<double> encodings;
 std::vector<double> drawings;
 int sheetsWritten = 0;
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 vh::CardSet benchSet(const QString& folder)
 {
@@ -133,18 +128,15 @@ BENCHMARK(SheetsVsEncoding)->UseManualTime()->Iterations(kIterations)->Unit(benc
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    vh::bench::preferOffscreen();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    const double command = median(commands);
-    const double encoding = median(encodings);
+    vh::bench::runRegistered(argc, argv);
+    const double command = vh::bench::median(commands);
+    const double encoding = vh::bench::median(encodings);
     if (encoding > 0)
         std::printf("Create cardsheets, %d cards on %d JPG sheets of 2 x 3: %.3f s; JPEG encoding alone of the same "
                     "sheets: %.3f s; ratio %.2f (target <= 1.5; medians of %zu runs)\n",
                     kCards, sheetsWritten, command, encoding, command / encoding, commands.size());
-    std::printf("  drawing the cards alone: %.3f s\n", median(drawings));
+    std::printf("  drawing the cards alone: %.3f s\n", vh::bench::median(drawings));
     return 0;
 }

@@ -2,6 +2,7 @@
 // live preview. The ordinary face must stay far inside one frame (budget:
 // well under 1 ms).
 
+#include "bench/support/BenchSupport.h"
 #include "document/SetState.h"
 #include "render/Render.h"
 
@@ -178,12 +179,9 @@ double medianMicros(const std::function<void()>& draw)
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    vh::bench::preferOffscreen();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    vh::bench::runRegistered(argc, argv);
 
     Scene& s = scene();
     const double ordinary = medianMicros([&s] { render::DrawCard(s.p, s.set, 1); });

@@ -2,6 +2,7 @@
 // a floor: reading the same file and walking its records without playing
 // them. Loading must stay linear in the file's size with a small constant.
 
+#include "bench/support/BenchSupport.h"
 #include "render/PictureFile.h"
 #include "WmfBuilder.h"
 
@@ -150,8 +151,7 @@ double medianMillis(const std::function<void()>& run)
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    vh::bench::preferOffscreen();
     QGuiApplication app(argc, argv);
     for (const Hostile& h : files().list) {
         benchmark::RegisterBenchmark(("Load/" + h.name).c_str(), [path = h.path](benchmark::State& s) {
@@ -163,9 +163,7 @@ int main(int argc, char** argv)
                 benchmark::DoNotOptimize(scan(path));
         })->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    vh::bench::runRegistered(argc, argv);
 
     for (const Hostile& h : files().list) {
         const double loaded = medianMillis([&h] { load(h.path); });

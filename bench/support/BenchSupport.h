@@ -6,8 +6,10 @@
 #include "platform/Dialogs.h"
 
 #include <QString>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -72,6 +74,21 @@ inline long procStatusKb(const char* field)
         if (line.compare(0, key.size(), key) == 0)
             return std::stol(line.substr(key.size()));
     return -1;
+}
+
+// Benchmarks draw off screen unless the caller chose a platform.
+inline void preferOffscreen()
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+// Runs the registered benchmarks; a program prints its own figures after.
+inline void runRegistered(int& argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
 }
 
 } // namespace vh::bench
