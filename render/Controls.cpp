@@ -150,13 +150,13 @@ void Label::setCaption(const QString& text)
     caption_ = text;
     if (autoSize_)
         fitToCaption();
-    update();
+    redraw();
 }
 
 void Label::setAlignment(Align a)
 {
     align_ = a;
-    update();
+    redraw();
 }
 
 void Label::setTextFont(const FontStyle& f)
@@ -164,7 +164,7 @@ void Label::setTextFont(const FontStyle& f)
     font_ = f;
     if (autoSize_)
         fitToCaption();
-    update();
+    redraw();
 }
 
 void Label::setFontName(const QString& name)
@@ -198,7 +198,7 @@ void Label::setFontItalic(bool italic)
 void Label::setForeColor(Colour c)
 {
     fore_ = c;
-    update();
+    redraw();
 }
 
 void Label::setAutoSize(bool on)
@@ -220,9 +220,14 @@ void Label::fitToCaption()
 
 void Label::paintEvent(QPaintEvent*)
 {
+    QPainter p(this);
+    paintText(p);
+}
+
+void Label::paintText(QPainter& p) const
+{
     if (caption_.isEmpty())
         return;
-    QPainter p(this);
     const QFont font = cardFont(font_);
     const QFontMetrics fm = cardMetrics(font);
     p.setFont(font);
@@ -240,6 +245,20 @@ void Label::paintEvent(QPaintEvent*)
         p.drawText(x, line.line * fm.height() + fm.ascent(), line.text);
     }
 }
+
+// What runs past the label is drawn by the box around it, so it must be
+// drawn again whenever the label's text or place changes.
+void Label::redraw()
+{
+    update();
+    if (parentWidget())
+        parentWidget()->update();
+}
+
+void Label::moveEvent(QMoveEvent*) { redraw(); }
+void Label::resizeEvent(QResizeEvent*) { redraw(); }
+void Label::showEvent(QShowEvent*) { redraw(); }
+void Label::hideEvent(QHideEvent*) { redraw(); }
 
 // ---------------------------------------------------------------- PictureBox
 
@@ -518,6 +537,19 @@ void PictureBox::paintEvent(QPaintEvent*)
         p.drawRect(0, 0, width() - 1, height() - 1);
     }
     p.drawImage(b, b, image_);
+    // Text that runs past its label shows on the card as it does on the
+    // written one: a break character beyond the right edge, lines below.
+    const QRegion inside(rect().adjusted(b, b, -b, -b));
+    for (QObject* child : children()) {
+        const auto* label = qobject_cast<const Label*>(child);
+        if (!label || label->isHidden() || label->Caption().isEmpty())
+            continue;
+        p.save();
+        p.setClipRegion(inside - label->geometry());
+        p.translate(label->pos());
+        label->paintText(p);
+        p.restore();
+    }
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* e)

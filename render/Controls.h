@@ -108,11 +108,21 @@ public:
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool on);
 
+    // Draws the caption as the label shows it, the label's top-left at the
+    // painter's origin. Text may run past the label's edges, as it does on
+    // the written card; the box holding the label shows that part.
+    void paintText(QPainter& p) const;
+
 protected:
     void paintEvent(QPaintEvent*) override;
+    void moveEvent(QMoveEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void hideEvent(QHideEvent*) override;
 
 private:
     void fitToCaption();
+    void redraw();
     QString caption_;
     Align align_;
     FontStyle font_;

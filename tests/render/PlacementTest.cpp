@@ -132,6 +132,40 @@ TEST_F(Placement, CharacterFrameLaysOutTheTextColumn)
     EXPECT_DOUBLE_EQ(p.lblAlignment->Left(), 223);
 }
 
+// Text runs past its label on the written card (lines below it, a break
+// character beyond its right edge); the preview shows that text as well.
+TEST_F(Placement, ThePreviewShowsTextThatRunsPastItsLabel)
+{
+    const auto darkIn = [](const QImage& img, const QRect& area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qRed(img.pixel(x, y)) < 0x60 && qGreen(img.pixel(x, y)) < 0x60 && qBlue(img.pixel(x, y)) < 0x60)
+                    ++n;
+        return n;
+    };
+    render::Label* info = p.lblInformation;
+    const QRect below(info->geometry().left(), info->geometry().bottom() + 1, info->width(),
+                      p.picCard->height() - 2 - info->geometry().bottom() - 1);
+    info->setCaption(QStringLiteral("short"));
+    EXPECT_EQ(darkIn(p.picCard->grab().toImage(), below), 0);
+    QString lines;
+    for (int i = 0; i < 12; ++i)
+        lines += QStringLiteral("line %1\r\n").arg(i);
+    info->setCaption(lines);
+    EXPECT_GT(darkIn(p.picCard->grab().toImage(), below), 0);
+
+    // A full stop that makes the line too wide stays on it, past the edge.
+    render::Label* text = p.lblInformationLarge;
+    const QFontMetrics fm = render::cardMetrics(render::cardFont(text->TextFont()));
+    text->setWidth(fm.horizontalAdvance(QStringLiteral("castle")) + 1);
+    text->setCaption(QStringLiteral("castle. Hall"));
+    const QRect right(text->geometry().right() + 1, text->geometry().top(), 8, fm.height());
+    EXPECT_GT(darkIn(p.picCardLarge->grab().toImage(), right), 0);
+    text->setCaption(QStringLiteral("castle"));
+    EXPECT_EQ(darkIn(p.picCardLarge->grab().toImage(), right), 0);
+}
+
 // On screen a picture inside a framed box stops at the frame's line, as on
 // the written card: the line stays black on every side.
 TEST_F(Placement, ThePreviewShowsTheFrameLineOverAnyPicture)
