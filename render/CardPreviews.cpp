@@ -66,7 +66,7 @@ CardPreviews::CardPreviews(QWidget* window)
     picCardLarge->hide();
     lblPicSizeLarge = new Label(picCardLarge, 128, 8, 5, 238, QString(), A::Left, kSansSerif);
     lblPicSizeLarge->setCursor(Qt::SizeHorCursor);
-    lblTitleLarge = new Label(picCardLarge, 134, 8, 162, 25, QStringLiteral("LARGE CARD 1"), A::Center,
+    lblTitleLarge = new Label(picCardLarge, 134, 8, 162, 25, QStringLiteral("LARGE CARD 1"), A::CenterUnrounded,
                               kSmall675Bold);
     lblInformationLarge = new Label(picCardLarge, 134, 32, 162, 212, QString(), A::Left, kSmall675);
     lblAutonumberLarge = new Label(picCardLarge, 0, 246, 13, 9, QStringLiteral("0"), A::Left, kSmall525);

@@ -240,6 +240,8 @@ void Label::paintText(QPainter& p) const
         int x = 0;
         if (align_ == Align::Center)
             x = toPixel(centredLeft(0, w, tw));
+        else if (align_ == Align::CenterUnrounded)
+            x = toPixel(leftPx() + w / 2 - tw / 2.0) - toPixel(leftPx());
         else if (align_ == Align::Right)
             x = toPixel(w - tw);
         p.drawText(x, line.line * fm.height() + fm.ascent(), line.text);

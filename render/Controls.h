@@ -83,7 +83,9 @@ private:
 class Label : public Control {
     Q_OBJECT
 public:
-    enum class Align { Left, Right, Center };
+    // CenterUnrounded centres on the label's exact middle and rounds only
+    // the final position, as the large card's title is printed.
+    enum class Align { Left, Right, Center, CenterUnrounded };
 
     Label(QWidget* parent, double left, double top, double width, double height,
           const QString& caption = QString(), Align align = Align::Left,

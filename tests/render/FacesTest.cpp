@@ -474,6 +474,28 @@ TEST_F(LargeFace, AutonumberAndWatermark)
     EXPECT_NEAR((mark.left() + mark.right() + 1) / 2.0, 132 + 20, 1.5);
 }
 
+// The title block is centred without rounding the half difference down; the
+// preview puts it on the same pixel as the written card, also when a moved
+// frame handle leaves the block an odd number of pixels wide.
+TEST_F(LargeFace, ThePreviewShowsTheTitleWhereTheCardHasIt)
+{
+    large().Title = QStringLiteral("Great Hall");
+    large().ShowPicture = false;
+    render::SetFont(p, set.Settings);
+    p.lblTitleLarge->setCaption(large().Title);
+    for (int left : {134, 165, 166}) {
+        SCOPED_TRACE(left);
+        p.lblTitleLarge->setLeft(left);
+        p.lblTitleLarge->setWidth(296 - left);
+        showLarge();
+        const QRect written = inkBox(face(), px(colours::titleLarge));
+        const QRect shown = inkBox(p.lblTitleLarge->grab().toImage(), px(colours::titleLarge));
+        ASSERT_FALSE(written.isNull());
+        EXPECT_EQ(shown.translated(left, 0).left(), written.left());
+        EXPECT_EQ(shown.width(), written.width());
+    }
+}
+
 TEST_F(LargeFace, MovedFrameHandleMovesTheTextBlocks)
 {
     large().Information = QStringLiteral("Text");
