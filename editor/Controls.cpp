@@ -340,8 +340,21 @@ HScrollBar::HScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
     setSingleStep(1);
     setPageStep(10);
     connect(this, &QScrollBar::valueChanged, this, [this] {
-        if (!quiet_)
-            emit change();
+        if (quiet_)
+            return;
+        ++changing_;
+        emit change();
+        --changing_;
+    });
+    // A step of the user while the last change is still being handled can
+    // only come from the arrow's repeat firing behind a message box that
+    // the change opened (the box took the mouse release): stop the repeat
+    // and keep the value, so one click moves one record.
+    connect(this, &QAbstractSlider::actionTriggered, this, [this] {
+        if (changing_ == 0)
+            return;
+        setRepeatAction(SliderNoAction);
+        setSliderPosition(value());
     });
     connect(this, &QScrollBar::sliderMoved, this, [this] { emit scroll(); });
 }

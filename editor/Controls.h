@@ -119,6 +119,7 @@ signals:
     void scroll();
 private:
     int quiet_ = 0;
+    int changing_ = 0;
 };
 
 // The up-down spinner beside a copies box.

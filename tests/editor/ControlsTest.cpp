@@ -5,6 +5,9 @@
 #include "editor/Controls.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
@@ -267,6 +270,44 @@ TEST(Controls, ScrollBarThumbSitsAtTheValuesEnd)
               QStyle::SC_ScrollBarSlider);
     EXPECT_EQ(bar.style()->hitTestComplexControl(QStyle::CC_ScrollBar, &opt, first.center(), &bar),
               QStyle::SC_ScrollBarSubPage);
+}
+
+// A message box the change handling opens runs its own event loop while
+// the mouse is still down on an arrow. The arrow's repeat must not walk on
+// behind the box: one click moves one record and shows one box.
+TEST(Controls, ScrollBarArrowStepsOnceWhenTheChangeOpensABox)
+{
+    HScrollBar bar;
+    bar.resize(105, 17);
+    bar.setMax(10);
+    std::vector<int> seen;
+    int depth = 0, deepest = 0;
+    QObject::connect(&bar, &HScrollBar::change, [&] {
+        seen.push_back(bar.value());
+        deepest = std::max(deepest, ++depth);
+        // As a modal box would: events run until the user answers.
+        QEventLoop box;
+        QTimer::singleShot(600, &box, &QEventLoop::quit);
+        box.exec();
+        --depth;
+    });
+    QStyleOptionSlider opt;
+    opt.initFrom(&bar);
+    opt.orientation = Qt::Horizontal;
+    opt.minimum = bar.minimum();
+    opt.maximum = bar.maximum();
+    opt.sliderPosition = opt.sliderValue = bar.value();
+    opt.subControls = QStyle::SC_All;
+    const QPoint arrow = bar.style()
+                             ->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, &bar)
+                             .center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, bar.mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&bar, &press);
+    // The release went to the box; the bar never saw it.
+    EXPECT_EQ(seen, std::vector<int>{2});
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(bar.value(), 2);
 }
 
 TEST(Controls, UpDownRefusesValuesOutsideItsRange)
