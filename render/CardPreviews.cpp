@@ -54,10 +54,12 @@ CardPreviews::CardPreviews(QWidget* window)
     lblWatermark[0] = watermark(picCard, 55, 245, 40);
     lblAutonumber = new Label(picCard, 134, 245, 13, 9, QStringLiteral("0"), A::Right, kSmall525);
     lblAutonumber->hide();
-    picArtistDest = new PictureBox(picCard, 0, 40, 5, 180, false, kWhite, ScaleMode::Twips);
     picFrame = new PictureBox(picCard, 5, 40, 139, 105, true, kWindowBackground, ScaleMode::Twips);
     picImage = new PictureBox(picFrame, 120, 120, 855, 735, false, kWindowBackground, ScaleMode::Twips);
     picImage->setAutoSize(true);
+    // The card paints the artist strip over its picture; a frame moved onto
+    // the card's edge in fit mode passes under the strip here as well.
+    picArtistDest = new PictureBox(picCard, 0, 40, 5, 180, false, kWhite, ScaleMode::Twips);
     picSymbol = hiddenBox(new PictureBox(picCard, 0, 245, 5, 5, false, kWindowBackground));
     picSymbol->setAutoSize(true);
 

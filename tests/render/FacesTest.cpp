@@ -218,6 +218,25 @@ TEST_F(OrdinaryFace, SymbolAndArtistStripOnlyWhenSet)
     EXPECT_LT(artist.top(), 45);  // the text starts at the strip's top and runs down
 }
 
+// A fit-mode frame wider than the card reaches under the strip on the
+// card's left edge; the preview shows the strip over it, as the card does.
+TEST_F(OrdinaryFace, ThePreviewShowsTheArtistStripOverAWideFramedPicture)
+{
+    card().Artist = QStringLiteral("ARTIST NAME");
+    card().ResizePicture = true;
+    card().PicLeft = -40 * 15.0;   // twips: the frame starts 35 pixels left of the card
+    showCard(solidPicture(200, 60, qRgb(0, 200, 0)));
+    const QImage shown = p.picCard->grab().toImage();
+    const int b = 1;   // the preview's border
+    int differing = 0;
+    for (int y = 40; y < 220; ++y)
+        for (int x = 0; x < 5; ++x)
+            if ((shown.pixel(x + b, y + b) & 0xFFFFFF) != at(x, y))
+                ++differing;
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(countColour(face(), px(colours::artist)), 0);
+}
+
 TEST_F(OrdinaryFace, TextsStandInTheirBands)
 {
     card().ShowPicture = false;
