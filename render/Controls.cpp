@@ -575,6 +575,15 @@ void LineControl::paintEvent(QPaintEvent*)
     p.setPen(Qt::black);
     const int ox = std::min(X1, X2);
     const int oy = std::min(Y1, Y2);
+    if (X1 == X2 && Y1 == Y2)
+        return;
+    if (X1 == X2 || Y1 == Y2) {
+        // One step back from the end towards the start.
+        const int ex = X2 - (X2 > X1) + (X2 < X1);
+        const int ey = Y2 - (Y2 > Y1) + (Y2 < Y1);
+        p.drawLine(X1 - ox, Y1 - oy, ex - ox, ey - oy);
+        return;
+    }
     p.drawLine(X1 - ox, Y1 - oy, X2 - ox, Y2 - oy);
 }
 

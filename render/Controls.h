@@ -252,6 +252,8 @@ private:
 };
 
 // A one-pixel black line drawn on its container (the playing piece outline).
+// Like a line on the old forms it stops short of its end point, so lines
+// that meet at a corner make a closed outline without a pixel beyond it.
 class LineControl : public QWidget {
     Q_OBJECT
 public:

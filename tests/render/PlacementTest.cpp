@@ -166,6 +166,26 @@ TEST_F(Placement, ThePreviewShowsTextThatRunsPastItsLabel)
     EXPECT_EQ(darkIn(p.picCardLarge->grab().toImage(), right), 0);
 }
 
+// The four lines of the playing piece close the outline the written piece
+// has, from (8, 8) to (141, 246), and draw nothing beyond it.
+TEST_F(Placement, ThePieceOutlineOnScreenIsTheWrittenOne)
+{
+    p.picPlayingPiece->show();
+    const QImage shown = p.picPlayingPiece->grab().toImage();
+    const auto black = [&shown](int x, int y) { return (shown.pixel(x + 1, y + 1) & 0xFFFFFF) == 0; };
+    for (int x = 8; x <= 141; ++x) {
+        EXPECT_TRUE(black(x, 8)) << x;
+        EXPECT_TRUE(black(x, 246)) << x;
+    }
+    for (int y = 8; y <= 246; ++y) {
+        EXPECT_TRUE(black(8, y)) << y;
+        EXPECT_TRUE(black(141, y)) << y;
+    }
+    EXPECT_FALSE(black(141, 247));
+    EXPECT_FALSE(black(8, 247));
+    EXPECT_FALSE(black(142, 8));
+}
+
 // On screen a picture inside a framed box stops at the frame's line, as on
 // the written card: the line stays black on every side.
 TEST_F(Placement, ThePreviewShowsTheFrameLineOverAnyPicture)
