@@ -49,6 +49,12 @@ public:
         // A face that is not installed shows as a stand-in; OK alone keeps the set's own name.
         initialName_ = initial.name;
         shownFamily_ = fonts_->currentFont().family();
+        // The lists offer whole points only: a set's 7.75 shows as 8, so
+        // OK alone keeps the set's own size too.
+        if (initial.size > 0) {
+            initialSize_ = initial.size;
+            shownSize_ = fonts_->currentFont().pointSizeF();
+        }
         layout->addWidget(fonts_);
         // Escape in the font lists closes the whole dialog, never the lists alone.
         connect(fonts_, &QDialog::finished, this, [this](int result) { done(result); });
@@ -78,7 +84,7 @@ public:
         const QFont f = fonts_->currentFont();
         FontChoice c;
         c.name = f.family() == shownFamily_ ? initialName_ : f.family();
-        c.size = f.pointSizeF();
+        c.size = initialSize_ > 0 && f.pointSizeF() == shownSize_ ? initialSize_ : f.pointSizeF();
         c.bold = f.bold();
         c.italic = f.italic();
         c.underline = f.underline();
@@ -95,6 +101,8 @@ private:
     QFontDialog* fonts_;
     QString initialName_;
     QString shownFamily_;
+    double initialSize_ = 0;
+    double shownSize_ = 0;
     QPushButton* colorButton_;
     quint32 color_;
 };

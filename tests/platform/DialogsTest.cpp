@@ -113,6 +113,27 @@ TEST(QtFontDialog, OkWithoutAChoiceKeepsAFaceThatIsNotInstalled)
     EXPECT_NE(QtDialogs::fontDialogChoice(*dlg).name, initial.name);
 }
 
+// The font lists work in whole points; a set's size between them (or far
+// outside them, from a hand-edited document) must survive OK alone.
+TEST(QtFontDialog, OkWithoutAChoiceKeepsTheSetsSize)
+{
+    for (const double size : {7.75, 8.25, 6.5, 0.1, 1e-07, 5.0}) {
+        SCOPED_TRACE(size);
+        const FontChoice initial{QStringLiteral("Liberation Serif"), size, false, false, false, false, 0};
+        auto dlg = QtDialogs::makeFontDialog(initial, QStringLiteral("Choose font"), nullptr);
+        EXPECT_EQ(QtDialogs::fontDialogChoice(*dlg).size, size);
+    }
+    // A size the user picks is taken.
+    const FontChoice initial{QStringLiteral("Liberation Serif"), 7.75, false, false, false, false, 0};
+    auto dlg = QtDialogs::makeFontDialog(initial, QStringLiteral("Choose font"), nullptr);
+    auto* fonts = dlg->findChild<QFontDialog*>();
+    ASSERT_NE(fonts, nullptr);
+    QFont bigger = fonts->currentFont();
+    bigger.setPointSize(14);
+    fonts->setCurrentFont(bigger);
+    EXPECT_EQ(QtDialogs::fontDialogChoice(*dlg).size, 14);
+}
+
 TEST(ScriptedGate, AnswersInOrderAndRecords)
 {
     vh::test::ScriptedDialogs script;
