@@ -122,6 +122,10 @@ void frmQDV::cboCardBack_Click()
     };
 
     if (isUserDefinedItem(cboCardBack)) {
+        if (refuseFullList(set_.NumCardBackKinds)) {
+            restoreSelection();
+            return;
+        }
         QString path;
         QImage picture;
         if (!choosePicture(QStringLiteral("Choose picture"), -1, path, picture)) {

@@ -29,6 +29,10 @@ T* element(std::vector<T>& list, int index)
     return index >= 0 && index < int(list.size()) ? &list[size_t(index)] : nullptr;
 }
 
+// A list of the set counts in 16 bits: true, after telling the user so,
+// when it already holds as many rows as it can.
+bool refuseFullList(int count);
+
 // The counter beside a record scroll bar: "current (count)".
 inline QString counterText(int current, int count)
 {

@@ -41,11 +41,8 @@ struct Kind {
 template <class Record>
 void addRecord(frmQDV& w, const Kind<Record>& k)
 {
-    if (k.count >= kMaxRecords) {
-        platform::messageBox(QStringLiteral("The set cannot hold more than %1 records of this kind.").arg(kMaxRecords),
-                             Icon::Exclamation, Buttons::Ok, QStringLiteral("Missing information"));
+    if (refuseFullList(k.count))
         return;
-    }
     k.count = Int16(k.count + 1);
     k.bar->setMax(k.count);
     k.list.resize(size_t(k.count) + 1);
@@ -82,6 +79,15 @@ QString quoted(const QString& lead, const QString& name)
 }
 
 } // namespace
+
+bool refuseFullList(int count)
+{
+    if (count < kMaxRecords)
+        return false;
+    platform::messageBox(QStringLiteral("The set cannot hold more than %1 records of this kind.").arg(kMaxRecords),
+                         Icon::Exclamation, Buttons::Ok, QStringLiteral("Missing information"));
+    return true;
+}
 
 // ---------------------------------------------------------------- tabs
 

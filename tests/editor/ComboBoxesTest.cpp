@@ -219,6 +219,26 @@ INSTANTIATE_TEST_SUITE_P(Ways, UserDefinedBackRefused,
                          ::testing::Values(RefusedBack{"Cancel", true}, RefusedBack{"NotAPicture", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The count of card back kinds is a 16-bit number: a full list refuses one
+// more before any file is asked for, and keeps the card's back.
+TEST_F(ComboBoxes, UserDefinedOnAFullBackListSaysSoAndChangesNothing)
+{
+    set().NumCardBackKinds = 32767;
+    set().CardBackKinds.resize(32768, CardBackKind{QStringLiteral("Mine"), QString(), true});
+    w().FillCardBackList();
+    w().ShowCard(1);
+    choose(w().cboCardBack, 3);
+    choose(w().cboCardBack, w().cboCardBack->listCount() - 1);
+
+    ASSERT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].kind, Recorded::Kind::Message);
+    EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("The set cannot hold more than 32767 records of this kind."));
+    EXPECT_EQ(set().NumCardBackKinds, 32767);
+    EXPECT_EQ(set().CardBackKinds.size(), 32768u);
+    EXPECT_EQ(card().BackKind, 4);
+    EXPECT_EQ(w().cboCardBack->listIndex(), 3);
+}
+
 // ---------------------------------------------------------------- character
 
 class CharacterBack : public ComboBoxes, public ::testing::WithParamInterface<int> {};
