@@ -47,14 +47,8 @@ public:
         f.setStrikeOut(initial.strikeout);
         fonts_->setCurrentFont(f);
         // A face that is not installed shows as a stand-in; OK alone keeps the set's own name.
-        initialName_ = initial.name;
-        shownFamily_ = fonts_->currentFont().family();
-        // The lists offer whole points only: a set's 7.75 shows as 8, so
-        // OK alone keeps the set's own size too.
-        if (initial.size > 0) {
-            initialSize_ = initial.size;
-            shownSize_ = fonts_->currentFont().pointSizeF();
-        }
+        initial_ = initial;
+        shown_ = fonts_->currentFont();
         layout->addWidget(fonts_);
         // Escape in the font lists closes the whole dialog, never the lists alone.
         connect(fonts_, &QDialog::finished, this, [this](int result) { done(result); });
@@ -83,10 +77,15 @@ public:
     {
         const QFont f = fonts_->currentFont();
         FontChoice c;
-        c.name = f.family() == shownFamily_ ? initialName_ : f.family();
-        c.size = initialSize_ > 0 && f.pointSizeF() == shownSize_ ? initialSize_ : f.pointSizeF();
-        c.bold = f.bold();
-        c.italic = f.italic();
+        // What the lists could not show of the set's font (a face that is
+        // not installed, a stand-in without a bold style, a size between
+        // the whole points listed) stays as it was unless the user changed
+        // that part.
+        const bool sameFace = f.family() == shown_.family();
+        c.name = sameFace ? initial_.name : f.family();
+        c.size = initial_.size > 0 && f.pointSizeF() == shown_.pointSizeF() ? initial_.size : f.pointSizeF();
+        c.bold = sameFace && f.bold() == shown_.bold() ? initial_.bold : f.bold();
+        c.italic = sameFace && f.italic() == shown_.italic() ? initial_.italic : f.italic();
         c.underline = f.underline();
         c.strikeout = f.strikeOut();
         c.color = color_;
@@ -99,10 +98,8 @@ private:
         colorButton_->setStyleSheet(QStringLiteral("background-color: %1").arg(fromBgr(color_).name()));
     }
     QFontDialog* fonts_;
-    QString initialName_;
-    QString shownFamily_;
-    double initialSize_ = 0;
-    double shownSize_ = 0;
+    FontChoice initial_;
+    QFont shown_;
     QPushButton* colorButton_;
     quint32 color_;
 };

@@ -97,6 +97,19 @@ TEST(QtFontDialog, OkWithoutAChoiceKeepsAFaceThatIsNotInstalled)
     EXPECT_TRUE(kept.italic);
     EXPECT_EQ(kept.color, 0x00112233u);
 
+    // The stand-in face may list no bold style: OK alone keeps the bold, and
+    // a style the user does choose is taken.
+    const FontChoice boldOne{QStringLiteral("No Such Face 3000"), 7, true, false, false, false, 0};
+    auto boldDlg = QtDialogs::makeFontDialog(boldOne, QStringLiteral("Choose font"), nullptr);
+    EXPECT_TRUE(QtDialogs::fontDialogChoice(*boldDlg).bold);
+    EXPECT_EQ(QtDialogs::fontDialogChoice(*boldDlg).size, 7);
+    auto* boldFonts = boldDlg->findChild<QFontDialog*>();
+    ASSERT_NE(boldFonts, nullptr);
+    QFont italic = boldFonts->currentFont();
+    italic.setItalic(!italic.italic());
+    boldFonts->setCurrentFont(italic);
+    EXPECT_EQ(QtDialogs::fontDialogChoice(*boldDlg).italic, italic.italic());
+
     // A face the user picks is taken.
     auto* fonts = dlg->findChild<QFontDialog*>();
     ASSERT_NE(fonts, nullptr);
