@@ -8,12 +8,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -104,6 +108,34 @@ private:
     quint32 color_;
 };
 
+// A text taller than most of the screen (the statistics of a set with many
+// card types) scrolls inside the box, so the box and its buttons stay on
+// the screen.
+void scrollTallText(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const QScreen* screen = box.screen();
+    if (!label || !grid || !screen)
+        return;
+    const int room = screen->availableGeometry().height() * 2 / 3;
+    if (label->sizeHint().height() <= room)
+        return;
+    const int index = grid->indexOf(label);
+    if (index < 0)
+        return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto* scroll = new QScrollArea(&box);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(label->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() + 8);
+    scroll->setFixedHeight(room);
+    scroll->setWidget(label);
+    grid->addWidget(scroll, row, column, rows, columns);
+}
+
 } // namespace
 
 QString QtDialogs::toQtFilter(const QString& pipeFilter)
@@ -158,6 +190,7 @@ void QtDialogs::prepareMessageBox(QMessageBox& box, const MessageRequest& r)
     box.setStandardButtons(all);
     const int d = qBound(1, r.defaultButton, int(order.size()));
     box.setDefaultButton(order[d - 1]);
+    scrollTallText(box);
 }
 
 Answer QtDialogs::message(const MessageRequest& r)

@@ -9,6 +9,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QWindow>
 
@@ -50,6 +53,36 @@ TEST(QtMessageBox, AnEmptyCaptionStaysEmptyOnScreen)
                                                        Icon::Question, Buttons::YesNoCancel, 1});
     EXPECT_EQ(named.windowTitle(), QStringLiteral("Save..."));
     EXPECT_EQ(static_cast<QAbstractButton*>(named.defaultButton()), named.button(QMessageBox::Yes));
+}
+
+// A report longer than the screen (the statistics of a set with many card
+// types) scrolls inside the box, and the box with its OK button fits on the
+// screen.
+TEST(QtMessageBox, ALongTextScrollsAndTheButtonsStayOnTheScreen)
+{
+    QStringList lines{QStringLiteral("Number of cards used/type:")};
+    for (int i = 0; i < 300; ++i)
+        lines << QStringLiteral("1 - T%1- Elf (0%)").arg(i);
+    QMessageBox box;
+    QtDialogs::prepareMessageBox(box, MessageRequest{lines.join(QStringLiteral("\r\n")), QStringLiteral("Statistics"),
+                                                     Icon::Information, Buttons::Ok, 1});
+    box.show();
+    const QRect screen = box.screen()->availableGeometry();
+    EXPECT_LE(box.frameGeometry().height(), screen.height());
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+    auto* scroll = box.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->isVisible());
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    box.hide();
+
+    // A short text shows as it always did.
+    QMessageBox shortBox;
+    QtDialogs::prepareMessageBox(shortBox, MessageRequest{QStringLiteral("The card set is saved."), QStringLiteral("Save file"),
+                                                          Icon::Information, Buttons::Ok, 1});
+    EXPECT_EQ(shortBox.findChild<QScrollArea*>(), nullptr);
 }
 
 TEST(QtFileDialog, APresetWithAWholePathDecidesTheFolder)
