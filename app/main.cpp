@@ -1,4 +1,5 @@
 #include "editor/MainWindow.h"
+#include "platform/AppStyle.h"
 #include "platform/QtDialogs.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    vh::platform::installAppStyle();
     QApplication::setApplicationName(QStringLiteral("Vornhald Card Set Creator"));
     vh::platform::QtDialogs dialogs;
     vh::platform::installDialogs(&dialogs);

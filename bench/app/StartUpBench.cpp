@@ -6,6 +6,7 @@
 #include "bench/support/BenchSupport.h"
 
 #include "editor/MainWindow.h"
+#include "platform/AppStyle.h"
 #include "platform/QtDialogs.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ int child(const std::string& what, int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (what == "window") {
+        platform::installAppStyle();
         QApplication::setApplicationName(QStringLiteral("Vornhald Card Set Creator"));
         platform::QtDialogs dialogs;
         platform::installDialogs(&dialogs);
