@@ -1,5 +1,6 @@
 #include "QtDialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialog>
@@ -108,6 +109,27 @@ private:
     quint32 color_;
 };
 
+// While a window of ours waits for the user, the pointer is the ordinary
+// one, also when a long run has put up the hourglass; the run gets it back.
+class OrdinaryPointer {
+public:
+    OrdinaryPointer() : busy_(QApplication::overrideCursor() != nullptr)
+    {
+        if (busy_)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~OrdinaryPointer()
+    {
+        if (busy_)
+            QApplication::restoreOverrideCursor();
+    }
+    OrdinaryPointer(const OrdinaryPointer&) = delete;
+    OrdinaryPointer& operator=(const OrdinaryPointer&) = delete;
+
+private:
+    bool busy_;
+};
+
 // A text taller than most of the screen (the statistics of a set with many
 // card types) scrolls inside the box, so the box and its buttons stay on
 // the screen.
@@ -197,6 +219,7 @@ Answer QtDialogs::message(const MessageRequest& r)
 {
     QMessageBox box(parent_);
     prepareMessageBox(box, r);
+    const OrdinaryPointer pointer;
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
@@ -242,6 +265,7 @@ std::optional<FileResult> QtDialogs::chooseFile(const FileRequest& r)
         dlg.setDirectory(dir);
     if (!r.fileName.isEmpty())
         dlg.selectFile(QFileInfo(r.fileName).fileName());
+    const OrdinaryPointer pointer;
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
     FileResult result;
@@ -254,6 +278,7 @@ std::optional<FileResult> QtDialogs::chooseFile(const FileRequest& r)
 
 std::optional<quint32> QtDialogs::chooseColor(quint32 initial, const QString& title)
 {
+    const OrdinaryPointer pointer;
     const QColor c = QColorDialog::getColor(fromBgr(initial), parent_, title);
     if (!c.isValid())
         return std::nullopt;
@@ -262,6 +287,7 @@ std::optional<quint32> QtDialogs::chooseColor(quint32 initial, const QString& ti
 
 int QtDialogs::showModal(QDialog& form)
 {
+    const OrdinaryPointer pointer;
     return form.exec();
 }
 
@@ -278,6 +304,7 @@ FontChoice QtDialogs::fontDialogChoice(const QDialog& dialog)
 std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial, const QString& title)
 {
     FontColorDialog dlg(initial, title, parent_);
+    const OrdinaryPointer pointer;
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     return dlg.choice();
@@ -285,6 +312,7 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial, const
 
 std::optional<QString> QtDialogs::chooseFolder(const QString& prompt)
 {
+    const OrdinaryPointer pointer;
     const QString dir = QFileDialog::getExistingDirectory(parent_, prompt, lastDir_);
     if (dir.isEmpty())
         return std::nullopt;
@@ -296,6 +324,7 @@ std::optional<QString> QtDialogs::inputText(const QString& prompt, const QString
                                             const QString& defaultText)
 {
     bool ok = false;
+    const OrdinaryPointer pointer;
     const QString text = QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, defaultText, &ok);
     if (!ok)
         return std::nullopt;

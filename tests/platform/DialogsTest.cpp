@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -83,6 +84,29 @@ TEST(QtMessageBox, ALongTextScrollsAndTheButtonsStayOnTheScreen)
     QtDialogs::prepareMessageBox(shortBox, MessageRequest{QStringLiteral("The card set is saved."), QStringLiteral("Save file"),
                                                           Icon::Information, Buttons::Ok, 1});
     EXPECT_EQ(shortBox.findChild<QScrollArea*>(), nullptr);
+}
+
+// A box that a long run (create all cards) opens while it shows the
+// hourglass takes the ordinary pointer, so it does not look busy while it
+// waits for the user; the run gets its hourglass back afterwards.
+TEST(QtMessageBox, ABoxShownDuringARunHasTheOrdinaryPointer)
+{
+    QtDialogs gate;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Qt::CursorShape whileShown = Qt::WaitCursor;
+    QTimer::singleShot(0, [&] {
+        const QCursor* c = QApplication::overrideCursor();
+        whileShown = c ? c->shape() : Qt::ArrowCursor;
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    gate.message(MessageRequest{QStringLiteral("Something went wrong."), QStringLiteral("Saving the card"),
+                                Icon::Critical, Buttons::Ok, 1});
+    EXPECT_EQ(whileShown, Qt::ArrowCursor);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QApplication::restoreOverrideCursor();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(QtFileDialog, APresetWithAWholePathDecidesTheFolder)
