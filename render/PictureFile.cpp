@@ -17,6 +17,7 @@ namespace vh::render {
 namespace {
 
 constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
+constexpr int kMaxDecodedMegabytes = 1024;
 
 QImage normalised(QImage img)
 {
@@ -59,6 +60,9 @@ std::optional<QImage> readPicture(const QByteArray& bytes)
         return std::nullopt;
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
+    // Qt's default refuses a 48-megapixel phone photo; a picture of up to
+    // 16384 x 16384 pixels is decoded, a header claiming more is refused.
+    reader.setAllocationLimit(kMaxDecodedMegabytes);
     const QByteArray format = reader.format().toLower();
     if (format != "bmp" && format != "jpeg" && format != "jpg" && format != "gif")
         return std::nullopt;

@@ -99,5 +99,43 @@ TEST_F(KeptPictures, AChangedFileIsReadAgain)
     EXPECT_EQ(loadPicture(spoiled).status, PictureStatus::NotAPicture);
 }
 
+// A photo of a current phone camera (48 megapixels) is a picture like any
+// other; only a size no photo has (a made-up header of 20000 x 20000) is
+// refused.
+TEST(LargePictures, APhotoOf48MegapixelsLoadsAndAnImpossibleSizeIsRefused)
+{
+    QTemporaryDir dir;
+    QImage photo(8000, 6000, QImage::Format_RGB32);
+    photo.fill(0xFF2060A0);
+    const QString photoPath = dir.filePath(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(photo.save(photoPath, "JPEG", 10));
+    photo = QImage();
+    const PictureLoad loaded = loadPicture(photoPath);
+    ASSERT_TRUE(loaded.ok());
+    EXPECT_EQ(loaded.image.size(), QSize(8000, 6000));
+
+    // A bitmap header that claims 20000 x 20000 pixels of 24 bits, and no pixels.
+    QByteArray bmp(54, '\0');
+    auto put32 = [&](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bmp[at + i] = char((v >> (8 * i)) & 0xFF);
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(2, 54u + 20000u * 20000u * 3u);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 20000);
+    put32(22, 20000);
+    bmp[26] = 1;
+    bmp[28] = 24;
+    const QString bmpPath = dir.filePath(QStringLiteral("huge.bmp"));
+    QFile f(bmpPath);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bmp);
+    f.close();
+    EXPECT_FALSE(loadPicture(bmpPath).ok());
+}
+
 } // namespace
 } // namespace vh::render
