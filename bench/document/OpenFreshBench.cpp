@@ -149,9 +149,7 @@ int main(int argc, char** argv)
         return child(argv[1] + std::strlen(kChildFlag), argv[2]);
     self = argv[0];
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runRegistered(argc, argv);
     for (const auto& [records, f] : figures) {
         const double read = bench::median(f.read), plain = bench::median(f.plain);
         const double fileKb = double(f.fileBytes) / 1024;

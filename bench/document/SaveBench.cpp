@@ -103,9 +103,7 @@ BENCHMARK(SaveVsPlainWrite)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runRegistered(argc, argv);
     for (const auto& [records, f] : figures) {
         const double save = bench::median(f.save), plain = bench::median(f.plain);
         if (plain > 0)
