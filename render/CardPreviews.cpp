@@ -84,7 +84,8 @@ CardPreviews::CardPreviews(QWidget* window)
     // ---- Character card
     picCharacter = new PictureBox(window, 8, 267, 304, 256, true, kBlack);
     picCharacter->hide();
-    picCharacter->setPicture(store::characterArtwork());
+    // Most sessions never show a character: its artwork is read when first needed.
+    picCharacter->setPictureLater([] { return store::characterArtwork(); });
     lblCharacter = new Label(picCharacter, 80, 0, 140, 13, QStringLiteral("CHARACTER NAME"), A::Center,
                              kSmall675Bold, kWhite);
     lblObjects = new Label(picCharacter, 46, 242, 71, 12, QStringLiteral("OBJECTS"), A::Center,

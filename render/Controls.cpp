@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace vh::render {
@@ -294,6 +295,7 @@ double PictureBox::ScaleHeight() const { return image_.height() * ownScale(); }
 
 void PictureBox::setAutoSize(bool on)
 {
+    settle();
     autoSize_ = on;
     if (on && hasPicture())
         setGeometryPx(leftPx(), topPx(), picture_.width() + 2 * borderPx(), picture_.height() + 2 * borderPx());
@@ -301,26 +303,46 @@ void PictureBox::setAutoSize(bool on)
 
 void PictureBox::setBackColor(Colour c)
 {
+    settle();
     back_ = c;
     recompose();
 }
 
 void PictureBox::setPicture(const QImage& picture)
 {
+    pendingPicture_ = nullptr;
     picture_ = onePixelPerPixel(picture);
     if (autoSize_ && hasPicture())
         setGeometryPx(leftPx(), topPx(), picture_.width() + 2 * borderPx(), picture_.height() + 2 * borderPx());
     recompose();
 }
 
+void PictureBox::setPictureLater(std::function<QImage()> source)
+{
+    // A box sized by its picture needs it now.
+    if (autoSize_) {
+        setPicture(source());
+        return;
+    }
+    settle();
+    pendingPicture_ = std::move(source);
+}
+
+void PictureBox::takePendingPicture()
+{
+    setPicture(std::exchange(pendingPicture_, nullptr)());
+}
+
 void PictureBox::clearPicture()
 {
+    pendingPicture_ = nullptr;
     picture_ = QImage();
     recompose();
 }
 
 void PictureBox::setPictureFromImage()
 {
+    settle();
     picture_ = image_;
 }
 
@@ -332,6 +354,7 @@ void PictureBox::Cls()
 
 void PictureBox::recompose()
 {
+    settle();
     if (!image_.isNull()) {
         // An opaque picture over the whole face hides the back colour.
         const bool covered = hasPicture() && !picture_.hasAlphaChannel() && picture_.width() >= image_.width()
@@ -352,6 +375,7 @@ void PictureBox::recompose()
 
 void PictureBox::sizeChanged()
 {
+    settle();
     resyncChildren();   // their visible part ends at the border
     const int w = std::max(0, toPixel(widthPx()) - 2 * borderPx());
     const int h = std::max(0, toPixel(heightPx()) - 2 * borderPx());
@@ -430,6 +454,7 @@ double PictureBox::TextHeight(const QString& text) const
 
 void PictureBox::Print(const QString& text)
 {
+    settle();
     const QFontMetrics& fm = metrics();
     const double s = ownScale();
     const QStringList lines = text.contains(QLatin1Char('\n')) ? linesOf(text) : QStringList{text};
@@ -452,6 +477,7 @@ void PictureBox::Print(const QString& text)
 
 void PictureBox::paintPictureAt(const QImage& picture, int x, int y)
 {
+    settle();
     if (image_.isNull() || picture.isNull())
         return;
     QPainter p(&image_);
@@ -460,6 +486,7 @@ void PictureBox::paintPictureAt(const QImage& picture, int x, int y)
 
 void PictureBox::paintPictureStretched(const QImage& picture, int x, int y, int w, int h)
 {
+    settle();
     if (image_.isNull() || picture.isNull() || w <= 0 || h <= 0)
         return;
     QPainter p(&image_);
@@ -468,6 +495,7 @@ void PictureBox::paintPictureStretched(const QImage& picture, int x, int y, int 
 
 void PictureBox::drawBox(int x1, int y1, int x2, int y2, Colour c)
 {
+    settle();
     if (x1 > x2)
         std::swap(x1, x2);
     if (y1 > y2)
@@ -484,6 +512,7 @@ void PictureBox::drawBox(int x1, int y1, int x2, int y2, Colour c)
 
 void PictureBox::PSet(int x, int y, Colour c)
 {
+    settle();
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
         return;
     reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = toQRgb(c);
@@ -491,6 +520,7 @@ void PictureBox::PSet(int x, int y, Colour c)
 
 std::optional<Colour> PictureBox::Point(int x, int y) const
 {
+    settle();
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
         return std::nullopt;
     return fromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
@@ -498,6 +528,7 @@ std::optional<Colour> PictureBox::Point(int x, int y) const
 
 void PictureBox::FloodFill(int x, int y, Colour surface)
 {
+    settle();
     const int w = image_.width();
     const int h = image_.height();
     if (x < 0 || y < 0 || x >= w || y >= h)
@@ -532,6 +563,7 @@ void PictureBox::FloodFill(int x, int y, Colour surface)
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    settle();
     QPainter p(this);
     const int b = borderPx();
     if (b) {

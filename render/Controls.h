@@ -15,6 +15,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -170,13 +171,16 @@ public:
 
     // The picture. Setting or clearing it clears the drawing to back colour
     // plus picture.
-    const QImage& Picture() const { return picture_; }
-    bool hasPicture() const { return !picture_.isNull(); }
+    const QImage& Picture() const { settle(); return picture_; }
+    bool hasPicture() const { settle(); return !picture_.isNull(); }
     void setPicture(const QImage& picture);
+    // The same, with the picture read only when first needed (drawn on,
+    // shown or asked for): for art most sessions never show.
+    void setPictureLater(std::function<QImage()> source);
     void clearPicture();
     // The drawing (face size, Format_RGB32). What the output and tests read.
-    const QImage& Image() const { return image_; }
-    QImage& imageRef() { return image_; }
+    const QImage& Image() const { settle(); return image_; }
+    QImage& imageRef() { settle(); return image_; }
     // Picture := Image.
     void setPictureFromImage();
     // Clears the drawing to back colour plus picture.
@@ -231,6 +235,13 @@ protected:
 
 private:
     friend class Control;
+    // Gives the box a picture set for later, before anything uses either.
+    void settle() const
+    {
+        if (pendingPicture_)
+            const_cast<PictureBox*>(this)->takePendingPicture();
+    }
+    void takePendingPicture();
     void recompose();
     void resyncChildren();
     const QFontMetrics& metrics() const;
@@ -242,6 +253,7 @@ private:
     Colour fore_ = kWindowText;
     Colour fill_ = kBlack;
     QImage picture_;
+    std::function<QImage()> pendingPicture_;
     QImage image_;
     FontStyle font_{QStringLiteral("MS Sans Serif"), 8.25, false, false};
     double curX_ = 0, curY_ = 0;

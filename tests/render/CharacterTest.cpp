@@ -93,6 +93,56 @@ struct Character {
 
 struct CharacterFace : ::testing::Test, Character {};
 
+// A picture given for later leaves the box exactly as the picture given at
+// once would, whatever the box is first used for, and is read only then.
+TEST(PictureLater, TheBoxIsAsIfGivenThePictureAtOnce)
+{
+    QImage art(30, 20, QImage::Format_RGB32);
+    for (int y = 0; y < art.height(); ++y)
+        for (int x = 0; x < art.width(); ++x)
+            art.setPixel(x, y, qRgb(x * 8, y * 12, (x + y) * 4));
+    QImage other(12, 12, QImage::Format_ARGB32);
+    other.fill(qRgba(200, 10, 10, 128));
+    const std::pair<const char*, std::function<void(render::PictureBox&)>> uses[] = {
+        {"read", [](render::PictureBox& b) { (void)b.Image(); }},
+        {"print", [](render::PictureBox& b) { b.setForeColor(ink::name); b.Print(QStringLiteral("Ag")); }},
+        {"set a point", [](render::PictureBox& b) { b.PSet(3, 4, ink::name); }},
+        {"fill", [](render::PictureBox& b) { b.FloodFill(1, 1, kBlack); }},
+        {"draw a picture on it", [&other](render::PictureBox& b) { b.paintPictureAt(other, 5, 5); }},
+        {"resize", [](render::PictureBox& b) { b.setFaceSizePx(40, 12); }},
+        {"grow", [](render::PictureBox& b) { b.setFaceSizePx(50, 30); }},
+        {"back colour", [](render::PictureBox& b) { b.setBackColor(ink::name); }},
+        {"clear the drawing", [](render::PictureBox& b) { b.Cls(); }},
+        {"keep the drawing", [](render::PictureBox& b) { b.setPictureFromImage(); }},
+        {"another picture", [&other](render::PictureBox& b) { b.setPicture(other); }},
+        {"no picture", [](render::PictureBox& b) { b.clearPicture(); }},
+        {"shown", [](render::PictureBox& b) { (void)b.grab(); }},
+    };
+    for (const auto& [name, use] : uses) {
+        QWidget host;
+        render::PictureBox now(&host, 0, 0, 34, 24, true, kBlack);
+        now.setPicture(art);
+        use(now);
+        int reads = 0;
+        render::PictureBox later(&host, 0, 0, 34, 24, true, kBlack);
+        later.setPictureLater([&reads, &art] { ++reads; return art; });
+        EXPECT_EQ(reads, 0) << name;
+        use(later);
+        EXPECT_LE(reads, 1) << name;
+        EXPECT_TRUE(later.Image() == now.Image()) << name;
+        EXPECT_TRUE(later.Picture() == now.Picture()) << name;
+        EXPECT_EQ(later.hasPicture(), now.hasPicture()) << name;
+        EXPECT_TRUE(later.grab().toImage() == now.grab().toImage()) << name;
+    }
+}
+
+// The character preview's artwork is there for whatever first needs it.
+TEST(PictureLater, TheCharacterPreviewHasItsArtwork)
+{
+    CardPreviews p;
+    EXPECT_TRUE(p.picCharacter->Picture() == render::store::characterArtwork());
+}
+
 TEST_F(CharacterFace, SizesAndTheArtworkAsGround)
 {
     show();
