@@ -60,8 +60,17 @@ QImage toolbarImage(const QString& key)
     return load(QStringLiteral("tb_%1.png").arg(key), 16, 16, 0xFFC0C0C0);
 }
 
-QImage addGlyph() { return load(QStringLiteral("add.png"), 8, 8, 0xFF000000); }
-QImage deleteGlyph() { return load(QStringLiteral("delete.png"), 8, 8, 0xFF000000); }
+// Every list's add and delete buttons show these: read once, shared.
+QImage addGlyph()
+{
+    static const QImage img = load(QStringLiteral("add.png"), 8, 8, 0xFF000000);
+    return img;
+}
+QImage deleteGlyph()
+{
+    static const QImage img = load(QStringLiteral("delete.png"), 8, 8, 0xFF000000);
+    return img;
+}
 QImage programIcon() { return load(QStringLiteral("icon_128.png"), 128, 128); }
 
 const QList<int>& programIconSizes()
