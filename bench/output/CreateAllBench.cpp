@@ -19,6 +19,7 @@
 #include "output/JpegWriter.h"
 
 #include "FakeEditor.h"
+#include "bench/support/TextCards.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -56,27 +57,12 @@ double median(const std::vector<Figures>& all, double Figures::*field)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-vh::CardSet benchSet(const QString& folder)
-{
-    vh::CardSet set = vh::test::outputSet(folder, kCards);
-    for (int i = 1; i <= kCards; ++i) {
-        vh::Card& c = set.Cards[size_t(i)];
-        c.Title = QStringLiteral("Dragon of the North %1").arg(i);
-        c.Artist = QStringLiteral("A. Painter");
-        c.BoldText = QStringLiteral("Fights with +2");
-        c.Information = QStringLiteral("When this card is drawn, every player in the same region loses one "
-                                       "life unless he discards a weapon.\r\nKeep this card until used.");
-        c.BackKind = vh::Int16(1 + i % 26);
-    }
-    return set;
-}
-
 void CreateAllVsEncoding(benchmark::State& state)
 {
     const bool replacing = state.range(0) == 1;
     auto dir = std::make_unique<QTemporaryDir>();
     auto copies = std::make_unique<QTemporaryDir>();
-    vh::test::FakeEditor ed(benchSet(dir->path()));
+    vh::test::FakeEditor ed(vh::bench::textCards(dir->path(), kCards));
     ed.stampFaces = false;   // what the renderers draw, nothing else
     if (replacing)
         vh::output::CreateAllCards(ed);

@@ -17,6 +17,7 @@
 #include "platform/Dialogs.h"
 
 #include "FakeEditor.h"
+#include "bench/support/TextCards.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,18 +63,10 @@ int sheetsWritten = 0;
 
 vh::CardSet benchSet(const QString& folder)
 {
-    vh::CardSet set = vh::test::outputSet(folder, kCards);
+    vh::CardSet set = vh::bench::textCards(folder, kCards);
     set.Settings.SetName = QStringLiteral("Bench");
-    for (int i = 1; i <= kCards; ++i) {
-        vh::Card& c = set.Cards[size_t(i)];
-        c.Title = QStringLiteral("Dragon of the North %1").arg(i);
-        c.Copies = 1;
-        c.Artist = QStringLiteral("A. Painter");
-        c.BoldText = QStringLiteral("Fights with +2");
-        c.Information = QStringLiteral("When this card is drawn, every player in the same region loses one "
-                                       "life unless he discards a weapon.\r\nKeep this card until used.");
-        c.BackKind = vh::Int16(1 + i % 26);
-    }
+    for (int i = 1; i <= kCards; ++i)
+        set.Cards[size_t(i)].Copies = 1;
     return set;
 }
 
