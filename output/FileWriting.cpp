@@ -71,6 +71,12 @@ QString SafeFileName(const QString& name)
             c = QLatin1Char('_');
     if (s.isEmpty() || s == QLatin1String(".") || s == QLatin1String(".."))
         return QStringLiteral("_");
+    // A name that begins with a dot is hidden from file managers and "ls *.gif".
+    for (QChar& c : s) {
+        if (c != QLatin1Char('.'))
+            break;
+        c = QLatin1Char('_');
+    }
     if (s.toUtf8().size() <= kMaxNameBytes)
         return s;
     // Too long: shorten the stem, keep a short extension.

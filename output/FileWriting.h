@@ -10,8 +10,9 @@ namespace vh::output {
 
 // The one sanitiser for names made from outside text (titles, stored file
 // names, prefix, set name): path separators, control characters and the
-// characters Windows forbids become "_", "." and ".." are refused, and the
-// name is shortened to what a file system takes (the extension kept).
+// characters Windows forbids become "_", so do the dots a name begins with
+// (a hidden file), "." and ".." are refused, and the name is shortened to
+// what a file system takes (the extension kept).
 QString SafeFileName(const QString& name);
 
 // A base name made safe; an empty or blank one becomes "Untitled".

@@ -394,7 +394,7 @@ TEST_F(OutputCommands, HostileTitlesStayInTheChosenFolder)
         EXPECT_LE(QFileInfo(f).fileName().toUtf8().size(), 255);
         EXPECT_TRUE(f.endsWith(QStringLiteral(".jpg")));
     }
-    EXPECT_TRUE(all.contains(QStringLiteral("out/.._.._ Untitled.jpg")));
+    EXPECT_TRUE(all.contains(QStringLiteral("out/___.._ Untitled.jpg")));
     // The records keep their titles as file names.
     EXPECT_EQ(ed->set.Cards[1].FileName, QStringLiteral("../x"));
 
@@ -404,7 +404,7 @@ TEST_F(OutputCommands, HostileTitlesStayInTheChosenFolder)
     script.cancelFile();
     CreateOneCard(*ed);
     ASSERT_EQ(fileRequests().size(), 1u);
-    EXPECT_EQ(fileRequests()[0].fileName, QStringLiteral(".._x.jpg"));
+    EXPECT_EQ(fileRequests()[0].fileName, QStringLiteral("___x.jpg"));
     // An empty title proposes a visible name, never ".jpg".
     script.clear();
     ed->set.CurrentCard = 3;

@@ -70,14 +70,20 @@ TEST(PictureFileName, OutsideTextNeverLeavesTheFolder)
 {
     SetSettings s;
     struct Case { const char* prefix; const char* base; const char* expected; } cases[] = {
-        {"", "../x", ".._x.jpg"},
+        {"", "../x", "___x.jpg"},          // never a hidden file either
+        {"", "../../x", "___.._x.jpg"},
+        {"", ".hidden", "_hidden.jpg"},
+        {"", " .hidden", "_hidden.jpg"},
+        {"", "...", "___.jpg"},
+        {".Set", "Dragon", "_Set Dragon.jpg"},
+        {"", "x.y", "x.y.jpg"},
         {"", "a/b", "a_b.jpg"},
         {"", "a\\b", "a_b.jpg"},
         {"", "", "Untitled.jpg"},      // never a hidden ".jpg"
         {"", "   ", "Untitled.jpg"},
         {"", ".", "_.jpg"},
         {"", "..", "_.jpg"},
-        {"../../etc", "passwd", ".._.._etc passwd.jpg"},
+        {"../../etc", "passwd", "___.._etc passwd.jpg"},
         {"", "What? <Yes>: \"no\" | *", "What_ _Yes__ _no_ _ _.jpg"},
         {"", "tab\there\nnewline", "tab_here_newline.jpg"},
         {"", "Dr. Who", "Dr. Who.jpg"},
@@ -165,9 +171,9 @@ TEST(SheetFileName, PrefixOrSetNameSheetWordAndPaddedNumber)
     st.Placements = 60;   // 60 / 6 + 1 = 11 sheets: two digits
     EXPECT_EQ(SheetFileName(s, st, SheetKind::Card, 3, QStringLiteral("jpg")), QStringLiteral("Heroes Sheet 03.jpg"));
     s.FilenamePrefix = QStringLiteral("../H");
-    EXPECT_EQ(SheetFileName(s, st, SheetKind::Card, 3, QStringLiteral("jpg")), QStringLiteral(".._H Sheet 03.jpg"));
+    EXPECT_EQ(SheetFileName(s, st, SheetKind::Card, 3, QStringLiteral("jpg")), QStringLiteral("___H Sheet 03.jpg"));
     st.SheetRows = 0;   // no grid yet
-    EXPECT_EQ(SheetFileName(s, st, SheetKind::Card, 3, QStringLiteral("jpg")), QStringLiteral(".._H Sheet 3.jpg"));
+    EXPECT_EQ(SheetFileName(s, st, SheetKind::Card, 3, QStringLiteral("jpg")), QStringLiteral("___H Sheet 3.jpg"));
 }
 
 TEST(SaveFormat, OneSourceAndUnknownValuesRefused)

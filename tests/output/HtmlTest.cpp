@@ -3,6 +3,7 @@
 
 #include "output/Html.h"
 
+#include "output/FileWriting.h"
 #include "support/ScriptedDialogs.h"
 
 #include "FakeEditor.h"
@@ -253,6 +254,19 @@ TEST_F(HtmlPages, AFailedWriteLeavesNoPartialPageAndIsNamed)
     CreateHTMLSheets(*ed);
     EXPECT_EQ(script.lastMessage(),
               QStringLiteral("0 HTML sheets are created.\r\n\r\nNot written:\r\nHeroes 1.htm\r\nHeroes 2.htm"));
+}
+
+TEST_F(HtmlPages, NamesOfPagesAndPicturesNeverBeginWithADot)
+{
+    settings().SetName = QStringLiteral("../../x");
+    cards({1});
+    set().Cards[1].FileName = QStringLiteral(".Dragon");
+    CreateHTMLSheets(*ed);
+    EXPECT_EQ(test::filesBelow(root.path()), QStringList({"___.._x 1.htm"}));
+    EXPECT_EQ(pictures(page(QStringLiteral("___.._x 1.htm"))), QStringList({"_Dragon.jpg"}));
+    // The very name the picture is written under.
+    EXPECT_EQ(PictureFileName(QString(), settings(), 1, 1, QStringLiteral(".Dragon"), QStringLiteral("jpg")),
+              QStringLiteral("_Dragon.jpg"));
 }
 
 } // namespace
