@@ -6,6 +6,7 @@
 #include "output/FileWriting.h"
 #include "output/OutputError.h"
 #include "output/PictureWriters.h"
+#include "output/RunFailures.h"
 #include "output/SheetSeam.h"
 #include "output/WriterThread.h"
 #include "platform/Dialogs.h"
@@ -381,6 +382,7 @@ void createAll(EditorHooks& hooks, Kind kind, const QString& one, const QString&
         BusyPointer busy(hooks);
         const Int16 remembered = currentOf(hooks.cardSet(), kind);
         {
+            FailureBoxPerRun oneBox;
             Batch batch;
             for (int i = 1; i <= n; ++i) {
                 currentOf(hooks.cardSet(), kind) = Int16(i);

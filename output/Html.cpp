@@ -6,6 +6,7 @@
 #include "output/FileWriting.h"
 #include "output/OutputError.h"
 #include "output/PictureWriters.h"
+#include "output/RunFailures.h"
 #include "platform/Dialogs.h"
 
 #include <functional>
@@ -202,6 +203,8 @@ QByteArray pageText(const SetSettings& settings, HtmlPage page, const QString& T
 
 void reportPageFailure(std::exception_ptr error)
 {
+    if (!TakeFailureBox())
+        return;
     QString detail = QStringLiteral("7, Out of memory");
     try {
         std::rethrow_exception(error);
@@ -278,6 +281,7 @@ void runHtml(EditorHooks& hooks, const HtmlRun& run)
     const QString folder = OutputFolder(settings);
     int written = 0;
     QStringList failed;
+    FailureBoxPerRun oneBox;
     for (int i = 1; i <= run.count; ++i) {
         const int copies = run.copiesOf(i);
         if (copies < 1)

@@ -7,6 +7,7 @@
 #include "output/GifWriter.h"
 #include "output/JpegWriter.h"
 #include "output/OutputError.h"
+#include "output/RunFailures.h"
 #include "platform/Dialogs.h"
 
 #include <new>
@@ -174,7 +175,8 @@ void ReportPictureFailure(PictureKind kind, std::exception_ptr error)
 {
     const WriterText text = textOf(kind);
     auto fail = [&](const QString& message) {
-        platform::messageBox(message, platform::Icon::Critical, platform::Buttons::Ok, text.title);
+        if (TakeFailureBox())
+            platform::messageBox(message, platform::Icon::Critical, platform::Buttons::Ok, text.title);
     };
     auto failWith = [&](int number, const QString& description) {
         fail(text.detail == Detail::NumberAndDescription

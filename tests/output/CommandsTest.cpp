@@ -437,9 +437,10 @@ TEST_F(OutputCommands, AFailedWriteKeepsTheOldFileAndIsNeverConfirmed)
     }
     EXPECT_EQ(test::fileBytes(old), QByteArray("old"));
     EXPECT_EQ(outFiles(), QStringList{QStringLiteral("Card 1.bmp")});
-    // One message per failed picture, then the summary naming them.
+    // The first failed picture in its box, then the summary naming them all.
     const auto messages = script.messages();
-    ASSERT_EQ(messages.size(), 4u);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Something went wrong."));
     const QString summary = messages.back().text;
     EXPECT_TRUE(summary.startsWith(QStringLiteral("0 cards are created."))) << summary.toStdString();
     for (const char* name : {"Card 1.bmp", "Card 2.bmp", "Card 3.bmp"})
@@ -457,9 +458,11 @@ TEST_F(OutputCommands, AGifFileThatCannotBeWrittenNamesTheReason)
     test::addCharacters(ed->set, 1);
     CreateAllCards(*ed);
     CreateAllLargeCards(*ed);
-    CreateAllCharacterCards(*ed);
+    // A character's two pictures saved on their own: a box for each.
+    ASSERT_TRUE(ed->ShowCharacter(1));
+    EXPECT_FALSE(SaveCharacterCard(*ed, 1, false, false, false, 0));
     const auto messages = script.messages();
-    ASSERT_EQ(messages.size(), 7u);
+    ASSERT_EQ(messages.size(), 6u);
     const QString reason = QStringLiteral("Something went wrong.") + kCrLf2 + QStringLiteral("Path not found");
     const struct {
         size_t at;

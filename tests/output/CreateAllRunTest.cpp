@@ -10,6 +10,7 @@
 #include "ReadBack.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -125,19 +126,18 @@ TEST_F(CreateAllRuns, FailuresInTheMiddleAreReportedInRecordOrder)
 
     CreateAllCards(ed);
 
+    // The first failed file in its box, then every one in the summary.
     const auto messages = script.messages();
-    ASSERT_EQ(messages.size(), 4u);
-    for (size_t k = 0; k < 3; ++k) {
-        EXPECT_EQ(messages[k].text, QStringLiteral("Something went wrong.")) << k;
-        EXPECT_EQ(messages[k].caption, QStringLiteral("Saving the card")) << k;
-        EXPECT_EQ(messages[k].icon, Icon::Critical) << k;
-    }
-    EXPECT_EQ(messages[3].text, QStringLiteral("16 cards are created.") + kCrLf2 + QStringLiteral("Not written:") + kCrLf
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Something went wrong."));
+    EXPECT_EQ(messages[0].caption, QStringLiteral("Saving the card"));
+    EXPECT_EQ(messages[0].icon, Icon::Critical);
+    EXPECT_EQ(messages[1].text, QStringLiteral("16 cards are created.") + kCrLf2 + QStringLiteral("Not written:") + kCrLf
                                     + inOut(QStringLiteral("Card 3.jpg")) + kCrLf + QStringLiteral("Card 7") + kCrLf
                                     + inOut(QStringLiteral("Card 11.jpg")) + kCrLf
                                     + inOut(QStringLiteral("Card 12.jpg")));
-    EXPECT_EQ(messages[3].caption, QStringLiteral("Create cards"));
-    EXPECT_EQ(messages[3].icon, Icon::Critical);
+    EXPECT_EQ(messages[1].caption, QStringLiteral("Create cards"));
+    EXPECT_EQ(messages[1].icon, Icon::Critical);
 
     // Every file is whole once the command has returned, each with its own
     // record's face, and no temporary file is left behind.
@@ -164,7 +164,7 @@ TEST_F(CreateAllRuns, FailuresInTheMiddleAreReportedInRecordOrder)
     EXPECT_EQ(ed.calls.back(), "idle");
 }
 
-TEST_F(CreateAllRuns, EachPictureOfARecordReportsItsOwnFailure)
+TEST_F(CreateAllRuns, EachPictureOfARecordIsNamedInTheSummary)
 {
     // Character cards write two pictures per record; large cards name the error.
     FakeEditor ed(test::outputSet(out, 1));
@@ -176,11 +176,9 @@ TEST_F(CreateAllRuns, EachPictureOfARecordReportsItsOwnFailure)
 
     CreateAllCharacterCards(ed);
     auto messages = script.messages();
-    ASSERT_EQ(messages.size(), 4u);
+    ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].caption, QStringLiteral("Saving the playing piece card"));
-    EXPECT_EQ(messages[1].caption, QStringLiteral("Saving the character card"));
-    EXPECT_EQ(messages[2].caption, QStringLiteral("Saving the playing piece card"));
-    EXPECT_EQ(messages[3].text, QStringLiteral("1 character card is created.") + kCrLf2 + QStringLiteral("Not written:")
+    EXPECT_EQ(messages[1].text, QStringLiteral("1 character card is created.") + kCrLf2 + QStringLiteral("Not written:")
                                     + kCrLf + inOut(QStringLiteral("Character Piece  CHARACTER 1.jpg")) + kCrLf
                                     + inOut(QStringLiteral("Character  CHARACTER 2.jpg")) + kCrLf
                                     + inOut(QStringLiteral("Character Piece  CHARACTER 2.jpg")));
@@ -202,6 +200,44 @@ TEST_F(CreateAllRuns, EachPictureOfARecordReportsItsOwnFailure)
     EXPECT_TRUE(messages[1].text.startsWith(QStringLiteral("2 large cards are created.") + kCrLf2))
         << messages[1].text.toStdString();
     EXPECT_TRUE(messages[1].text.endsWith(inOut(QStringLiteral("Large  Giant 2.jpg"))));
+}
+
+TEST_F(CreateAllRuns, AVanishedFolderShowsOneFailureBoxAndOneSummary)
+{
+    // The output folder was chosen, then removed before the run.
+    constexpr int kCards = 50;
+    FakeEditor ed(test::outputSet(out, kCards));
+    ASSERT_TRUE(QDir(out).removeRecursively());
+
+    CreateAllCards(ed);
+
+    const auto messages = script.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Something went wrong."));
+    EXPECT_EQ(messages[0].caption, QStringLiteral("Saving the card"));
+    EXPECT_EQ(messages[0].icon, Icon::Critical);
+    QString summary = QStringLiteral("0 cards are created.") + kCrLf2 + QStringLiteral("Not written:");
+    for (int i = 1; i <= 10; ++i)
+        summary += kCrLf + inOut(QStringLiteral("Card %1.jpg").arg(i));
+    summary += kCrLf + QStringLiteral("... and 40 more.");
+    EXPECT_EQ(messages[1].text, summary);
+    EXPECT_EQ(messages[1].caption, QStringLiteral("Create cards"));
+    EXPECT_EQ(messages[1].icon, Icon::Critical);
+    EXPECT_FALSE(QFileInfo::exists(out));
+
+    // Every run has its first box again, and a single save outside a run
+    // still tells its failure.
+    script.clear();
+    CreateAllLargeCards(ed);   // no large cards: nothing to tell
+    test::addLargeCards(ed.set, 2);
+    CreateAllLargeCards(ed);
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_EQ(script.messages()[0].caption, QStringLiteral("Saving the large card"));
+    script.clear();
+    ed.ShowCard(1);
+    EXPECT_FALSE(SaveCard(ed, 1, false, false, false, 0));
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].caption, QStringLiteral("Saving the card"));
 }
 
 TEST_F(CreateAllRuns, EveryFileHoldsItsOwnRecordInEachFormat)

@@ -248,10 +248,14 @@ TEST_F(HtmlPages, AFailedWriteLeavesNoPartialPageAndIsNamed)
     EXPECT_EQ(msgs[1].text, QStringLiteral("1 HTML sheet is created.\r\n\r\nNot written:\r\nHeroes 1.htm"));
     EXPECT_EQ(msgs[1].icon, Icon::Critical);
 
-    // A folder that is not there: nothing written, each page named.
+    // A folder that is not there: nothing written, one failure box, each
+    // page named in the summary.
     script.clear();
     settings().SaveTo = root.filePath(QStringLiteral("gone/"));
     CreateHTMLSheets(*ed);
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_EQ(script.messages()[0].text,
+              QStringLiteral("The sheet is NOT created due to an error.\r\n\r\n76, Path not found"));
     EXPECT_EQ(script.lastMessage(),
               QStringLiteral("0 HTML sheets are created.\r\n\r\nNot written:\r\nHeroes 1.htm\r\nHeroes 2.htm"));
 }
