@@ -9,6 +9,7 @@
 #include "output/FileWriting.h"
 #include "output/OutputError.h"
 #include "output/PictureWriters.h"
+#include "output/RunFailures.h"
 #include "output/WriterThread.h"
 #include "platform/Dialogs.h"
 
@@ -62,13 +63,17 @@ QSize sizeOf(const Sheet& sheet)
     return sheet ? QSize(sheet->Width(), sheet->Height()) : QSize();
 }
 
-// Paints at the natural size, cut off at the sheet's edges; a picture that
-// is not opaque is laid over white.
-void paintAt(cDIBSection& sheet, int x, int y, const QImage& picture)
+// Paints at the natural size with its top-left corner at (x, y), cut to
+// `room` pixels (so a picture larger than its place never reaches into a
+// neighbour's) and to the sheet's edges; a picture that is not opaque is
+// laid over white.
+void paintAt(cDIBSection& sheet, int x, int y, const QImage& picture, QSize room)
 {
-    if (picture.isNull())
+    if (picture.isNull() || room.isEmpty())
         return;
     QImage pic = picture;
+    if (pic.width() > room.width() || pic.height() > room.height())
+        pic = pic.copy(0, 0, qMin(pic.width(), room.width()), qMin(pic.height(), room.height()));
     if (pic.format() != QImage::Format_RGB32) {
         QImage over(pic.size(), QImage::Format_RGB32);
         over.fill(Qt::white);
@@ -80,6 +85,8 @@ void paintAt(cDIBSection& sheet, int x, int y, const QImage& picture)
 
 void reportSheetFailure(std::exception_ptr error)
 {
+    if (!TakeFailureBox())
+        return;
     try {
         std::rethrow_exception(error);
     } catch (const ConversionError& e) {
@@ -226,6 +233,8 @@ void reportPlacementFailure()
 {
     if (activeRun)
         activeRun->placementFailed = true;
+    if (!TakeFailureBox())
+        return;
     platform::messageBox(kWentWrong, platform::Icon::Critical, platform::Buttons::Ok,
                          QStringLiteral("Saving the cardsheet"));
 }
@@ -290,8 +299,9 @@ void placeCard(EditorHooks& hooks, const QString& FileName, bool drawn)
     });
 }
 
-// One large or character card into the current cell: the card composed as
-// its own picture is (the back beside it, both outlined).
+// One large or character card into the current cell. With backs the card
+// is composed as its own picture is (the back beside it, both outlined);
+// without, the cell holds the cut-out card alone, with no frame line.
 void placeLarge(EditorHooks& hooks, PictureKind kind, const QString& FileName, bool drawn)
 {
     SheetState& st = sheetState();
@@ -301,11 +311,25 @@ void placeLarge(EditorHooks& hooks, PictureKind kind, const QString& FileName, b
         cDIBSection& sheet = gridSheet(largeSheet(), st);
         if (drawn) {
             const bool noBack = hooks.cardSet().Settings.NoBack;
-            const QImage back = kind == PictureKind::LargeCard ? hooks.largeBackPicture() : hooks.characterBackPicture();
-            const QImage card = ComposeCardPicture(kind, hooks.cardSurface(), back, noBack);
+            const QImage face = hooks.cardSurface();
+            if (face.isNull())
+                throw OutputError(481, QStringLiteral("Invalid picture"));
+            const QSize cell(st.SheetCellWidth, st.SheetCellHeight);
+            QImage card;
+            if (noBack) {
+                card = QImage(face.width() + 2, face.height() + 2, QImage::Format_RGB32);
+                if (card.isNull())
+                    throw std::bad_alloc();
+                card.fill(Qt::white);
+                QPainter(&card).drawImage(1, 1, face);
+            } else {
+                const QImage back =
+                    kind == PictureKind::LargeCard ? hooks.largeBackPicture() : hooks.characterBackPicture();
+                card = ComposeCardPicture(kind, face, back, noBack);
+            }
             if (card.isNull())
                 throw OutputError(481, QStringLiteral("Invalid picture"));
-            paintAt(sheet, (st.SheetX - 1) * st.SheetCellWidth, (st.SheetY - 1) * st.SheetCellHeight, card);
+            paintAt(sheet, (st.SheetX - 1) * st.SheetCellWidth, (st.SheetY - 1) * st.SheetCellHeight, card, cell);
         }
     } catch (...) {
         reportPlacementFailure();
@@ -417,6 +441,7 @@ void runSheets(EditorHooks& hooks, const SheetCommand& cmd)
 
         const Int16 remembered = *current;
         {
+            FailureBoxPerRun oneBox;
             SheetRun run(true);
             ActiveRun active(run);
             int n = 1, x = 0, y = 1, placed = 0;
@@ -499,9 +524,13 @@ void PaintCardOnSheet(EditorHooks& hooks)
     Sheet& sheet = cardSheet();
     if (!sheet)
         return;
-    paintAt(*sheet, x0, y0, hooks.cardSurface());
-    if (!hooks.cardSet().Settings.NoBack)
-        paintAt(*sheet, x0 + st.SheetCellWidth / 2, y0, hooks.cardBackPicture());
+    // Face and back each keep to their half of the cell: a back of the
+    // set's own larger than a card is cut as on the card's own picture.
+    const bool backs = !hooks.cardSet().Settings.NoBack;
+    const QSize half(backs ? st.SheetCellWidth / 2 : st.SheetCellWidth, st.SheetCellHeight);
+    paintAt(*sheet, x0, y0, hooks.cardSurface(), half);
+    if (backs)
+        paintAt(*sheet, x0 + st.SheetCellWidth / 2, y0, hooks.cardBackPicture(), half);
 }
 
 void AddCardToSheet(EditorHooks& hooks, const QString& FileName)

@@ -5,6 +5,7 @@
 
 #include "dialogs/frmCardSheet.h"
 #include "output/Commands.h"
+#include "output/PictureWriters.h"
 #include "support/ScriptedDialogs.h"
 
 #include "FakeEditor.h"
@@ -188,6 +189,47 @@ TEST_F(CardSheets, FramesRunBetweenTheCellsAndNotAlongTheTopOrLeft)
     EXPECT_EQ(narrow.pixel(152, 100), stampColour(Face::Card, 2));
 }
 
+TEST_F(CardSheets, AnOverSizedOwnBackStaysInsideItsCell)
+{
+    // A back of the set's own, 200 x 300: wider and taller than a card.
+    const QRgb kOwn = qRgb(250, 0, 250);
+    QImage big(200, 300, QImage::Format_RGB32);
+    big.fill(kOwn);
+    const QString backFile = root.filePath(QStringLiteral("big back.bmp"));
+    ASSERT_TRUE(big.save(backFile, "BMP"));
+    set().CardBackKinds.push_back({QStringLiteral("Big"), backFile, false});
+    set().NumCardBackKinds = Int16(set().CardBackKinds.size() - 1);
+    cards({1, 1, 1, 1, 1});
+    set().Cards[1].BackKind = set().NumCardBackKinds;   // only the first card has it
+    grid(2, 3);
+    CreateCardSheets(*ed, -1);
+
+    const QImage img = sheet(QStringLiteral("Heroes Sheet 1.bmp"));
+    ASSERT_EQ(img.size(), QSize(608, 768));
+    // Inside the back's half of cell (1, 1) up to its frame lines...
+    EXPECT_TRUE(filled(img, 153, 0, 302, 254, kOwn));
+    // ...and not one pixel outside it: the face beside it, the next column
+    // and the row below show their own cards and backs.
+    int outside = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == kOwn && !(x >= 152 && x <= 303 && y <= 255))
+                ++outside;
+    EXPECT_EQ(outside, 0);
+    EXPECT_TRUE(filled(img, 304, 0, 304 + 149, 253, stampColour(Face::Card, 2)));
+    EXPECT_TRUE(filled(img, 0, 256, 149, 256 + 253, stampColour(Face::Card, 3)));
+    EXPECT_EQ(img.pixel(153 + 70, 256 + 120), render::store::imgCB(0).pixel(71, 120) | 0xFF000000u);
+
+    // The card's own picture cuts the back to the card the same way.
+    ed->set.Settings.SaveFormat = 0;
+    ed->ShowCard(1);
+    const QString single = root.filePath(QStringLiteral("single.bmp"));
+    ASSERT_TRUE(SaveCardPicture(*ed, single));
+    const QImage one = test::readBmp(single).image;
+    ASSERT_EQ(one.size(), QSize(304, 256));
+    EXPECT_TRUE(filled(one, 153, 1, 302, 254, kOwn));
+}
+
 TEST_F(CardSheets, LargeAndCharacterCardsTakeTheirOwnPictureWithTheBackBeside)
 {
     test::addLargeCards(set(), 3);
@@ -221,6 +263,44 @@ TEST_F(CardSheets, LargeAndCharacterCardsTakeTheirOwnPictureWithTheBackBeside)
     EXPECT_EQ(script.messages()[1].caption, QStringLiteral("Create large cardsheets"));
 
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the user's own clipboard"));
+}
+
+TEST_F(CardSheets, LargeAndCharacterSheetsWithoutBacksHoldTheCardsWithoutFrames)
+{
+    settings().NoBack = true;
+    test::addLargeCards(set(), 5);
+    for (int i = 1; i <= 5; ++i)
+        set().LargeCards[size_t(i)].Copies = 1;
+    test::addCharacters(set(), 1);
+    grid(2, 3);
+    CreateLargeCardSheets(*ed);
+    grid(2, 3);
+    CreateCharacterCardSheets(*ed);
+
+    struct Case {
+        const char* file;
+        Face face;
+        int cards;
+    } cases[] = {{"Heroes Sheet Large 1.bmp", Face::Large, 5}, {"Heroes Sheet Character 1.bmp", Face::Character, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QImage img = sheet(QString::fromLatin1(c.file));
+        ASSERT_EQ(img.size(), QSize(608, 768));
+        for (int cell = 0; cell < 6; ++cell) {
+            const int x0 = (cell % 2) * 304;
+            const int y0 = (cell / 2) * 256;
+            if (cell < c.cards) {
+                // The card's face whole, a white rim and no black line around it.
+                EXPECT_TRUE(filled(img, x0 + 1, y0 + 1, x0 + 302, y0 + 254, stampColour(c.face, cell + 1))) << cell;
+                EXPECT_TRUE(filled(img, x0, y0, x0 + 303, y0, kWhite)) << cell;
+                EXPECT_TRUE(filled(img, x0, y0 + 255, x0 + 303, y0 + 255, kWhite)) << cell;
+                EXPECT_TRUE(filled(img, x0, y0, x0, y0 + 255, kWhite)) << cell;
+                EXPECT_TRUE(filled(img, x0 + 303, y0, x0 + 303, y0 + 255, kWhite)) << cell;
+            } else {
+                EXPECT_TRUE(filled(img, x0, y0, x0 + 303, y0 + 255, kWhite)) << cell;
+            }
+        }
+    }
 }
 
 TEST_F(CardSheets, TheDialogOpensAtTwoByThreeAndShowsTheRealSheetSize)
@@ -313,6 +393,29 @@ TEST_F(CardSheets, AFailedSheetIsNamedAndTheNextStartsWhite)
     EXPECT_EQ(cellsOf(sheet(QStringLiteral("Heroes Sheet 1.bmp")), 2, 3, 7), std::vector<int>({1, 2, 0, 0, 0, 0}));
 }
 
+TEST_F(CardSheets, AVanishedFolderShowsOneFailureAndNamesEverySheet)
+{
+    cards(std::vector<int>(5, 1));
+    settings().SaveTo = root.filePath(QStringLiteral("gone/"));
+    grid(1, 1);
+    CreateCardSheets(*ed, -1);
+    const auto msgs = script.messages();
+    ASSERT_EQ(msgs.size(), 2u);
+    EXPECT_EQ(msgs[0].text, QStringLiteral("Something went wrong."));
+    EXPECT_EQ(msgs[0].caption, QStringLiteral("Saving the cardsheet"));
+    EXPECT_EQ(msgs[1].text, QStringLiteral("0 cardsheets are created.\r\n\r\nNot written:\r\nHeroes Sheet 1.bmp\r\n"
+                                           "Heroes Sheet 2.bmp\r\nHeroes Sheet 3.bmp\r\nHeroes Sheet 4.bmp\r\n"
+                                           "Heroes Sheet 5.bmp"));
+    EXPECT_EQ(msgs[1].icon, Icon::Critical);
+
+    // The next run has its own first box.
+    script.clear();
+    grid(1, 1);
+    CreateCardSheets(*ed, -1);
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_EQ(script.messages()[0].caption, QStringLiteral("Saving the cardsheet"));
+}
+
 TEST_F(CardSheets, ACardThatCannotBeDrawnLeavesItsCellWhite)
 {
     cards({1, 1, 1});
@@ -333,11 +436,12 @@ TEST_F(CardSheets, ACardThatCannotBePaintedIsToldAndItsSheetIsStillWritten)
     ASSERT_EQ(img.size(), QSize(608, 256));
     EXPECT_TRUE(filled(img, 0, 0, 150, 254, kWhite));
     EXPECT_TRUE(outlined(img, 151, 0, 151, 255));
+    // The run's first failure is told in its box, the rest in the summary.
     const auto msgs = script.messages();
-    ASSERT_EQ(msgs.size(), 3u);
+    ASSERT_EQ(msgs.size(), 2u);
     EXPECT_EQ(msgs[0].text, QStringLiteral("Something went wrong."));
     EXPECT_EQ(msgs[0].caption, QStringLiteral("Saving the cardsheet"));
-    EXPECT_EQ(msgs[2].text, QStringLiteral("1 cardsheet is created.\r\n\r\nNot written:\r\nCard 1\r\nCard 2"));
+    EXPECT_EQ(msgs[1].text, QStringLiteral("1 cardsheet is created.\r\n\r\nNot written:\r\nCard 1\r\nCard 2"));
 }
 
 TEST_F(CardSheets, JpgAndGifSheetsAreWrittenToo)
