@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+#include <vector>
+
 namespace vh::test {
 namespace {
 
@@ -74,6 +77,80 @@ TEST_F(OutputKeys, LargeCardSheetsComeFromTheShownPreviewNotTheScreen)
         EXPECT_EQ(sheet.copy(1 + 608 * (i - 1), 1, 302, 254), w().cardSurface().convertToFormat(QImage::Format_RGB32))
             << i;
     }
+}
+
+// Looks at the large card preview whenever a message box comes up.
+class PreviewWatch : public platform::Dialogs {
+public:
+    PreviewWatch(platform::Dialogs* to, std::function<void()> look) : to_(to), look_(std::move(look))
+    {
+        previous_ = platform::installDialogs(this);
+    }
+    ~PreviewWatch() override { platform::installDialogs(previous_); }
+    PreviewWatch(const PreviewWatch&) = delete;
+    PreviewWatch& operator=(const PreviewWatch&) = delete;
+
+    platform::Answer message(const platform::MessageRequest& r) override
+    {
+        look_();
+        return to_->message(r);
+    }
+    std::optional<platform::FileResult> chooseFile(const platform::FileRequest& r) override
+    {
+        return to_->chooseFile(r);
+    }
+    std::optional<quint32> chooseColor(quint32 c, const QString& t) override { return to_->chooseColor(c, t); }
+    int showModal(QDialog& form) override { return to_->showModal(form); }
+    std::optional<platform::FontChoice> chooseFont(const platform::FontChoice& f, const QString& t) override
+    {
+        return to_->chooseFont(f, t);
+    }
+    std::optional<QString> chooseFolder(const QString& p) override { return to_->chooseFolder(p); }
+    std::optional<QString> inputText(const QString& p, const QString& t, const QString& d) override
+    {
+        return to_->inputText(p, t, d);
+    }
+
+private:
+    platform::Dialogs* to_;
+    std::function<void()> look_;
+    platform::Dialogs* previous_ = nullptr;
+};
+
+TEST_F(OutputKeys, TheLargePreviewKeepsItsTextsWhileTheRunIsReported)
+{
+    largeCards(3);
+    set().Settings.SaveFormat = 0;
+    set().LargeCards[2].Information = QStringLiteral("Breathes fire.");
+    w().hsbCardLarge->setValue(2);
+    const QImage before = pv().picCardLarge->grab().toImage();
+    ASSERT_EQ(pv().lblTitleLarge->Caption(), QStringLiteral("LARGE CARD 2"));
+    struct Look {
+        QImage preview;
+        QString title;
+        QString information;
+        QRect titleAt;
+        bool titleShown = false;
+    };
+    std::vector<Look> looks;
+    const QRect titleAt = pv().lblTitleLarge->geometry();
+    PreviewWatch watch(&dialogs, [&] {
+        looks.push_back({pv().picCardLarge->grab().toImage(), pv().lblTitleLarge->Caption(),
+                         pv().lblInformationLarge->Caption(), pv().lblTitleLarge->geometry(),
+                         pv().lblTitleLarge->isVisibleTo(pv().picCardLarge)});
+    });
+    w().tbCardCreator_ButtonClick(QStringLiteral("createall"));
+    EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("3 large cards are created."));
+
+    // While the box is up the preview shows the card as before the run, and
+    // so it does after OK.
+    ASSERT_EQ(looks.size(), 1u);
+    EXPECT_EQ(looks[0].title, QStringLiteral("LARGE CARD 2"));
+    EXPECT_EQ(looks[0].information, QStringLiteral("Breathes fire."));
+    EXPECT_EQ(looks[0].titleAt, titleAt);
+    EXPECT_TRUE(looks[0].titleShown);
+    EXPECT_TRUE(looks[0].preview == before);
+    EXPECT_TRUE(pv().picCardLarge->grab().toImage() == before);
 }
 
 TEST_F(OutputKeys, PagesAndPrintReachTheirCommands)
