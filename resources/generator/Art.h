@@ -21,6 +21,8 @@ QImage deleteGlyph();                     // 8 x 8
 QImage programIcon(int size);             // size x size
 // The sizes a desktop asks for, each written as icon_<size>.png.
 inline constexpr int kProgramIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// The icon of the set documents, in the same sizes, as document_<size>.png.
+QImage documentIcon(int size);            // size x size
 
 QImage aboutPicture();            // 121 x 262
 

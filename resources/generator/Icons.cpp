@@ -525,6 +525,56 @@ QImage deleteGlyph()
     });
 }
 
+namespace {
+
+// The two card faces of the program icon, on its 256 grid.
+const Palette kIconBackCard{{40, 10, 10}, {150, 40, 36}, {70, 14, 14}, {232, 190, 90}, {255, 236, 180}, {30, 8, 8}};
+const Palette kIconFrontCard{{10, 16, 40}, {50, 80, 170}, {16, 26, 80}, {236, 196, 96}, {255, 240, 190}, {10, 12, 30}};
+
+// One card of the program icon, 124 x 200 on the 256 grid before `scale`,
+// turned by `angle` about `centre`; the front card carries the emblem.
+void iconCard(QPainter& p, double angle, const QPointF& centre, double scale, const Palette& pal, bool emblem)
+{
+    p.save();
+    p.translate(centre);
+    p.rotate(angle);
+    p.scale(scale, scale);
+    const QRectF r(-62, -100, 124, 200);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 80));
+    p.drawRoundedRect(r.translated(5, 7), 14, 14);
+    QRadialGradient g(QPointF(0, -10), 130);
+    g.setColorAt(0, pal.centre);
+    g.setColorAt(1, pal.edge);
+    p.setBrush(g);
+    p.setPen(QPen(pal.rim, 4));
+    p.drawRoundedRect(r, 14, 14);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(pal.gold, 5));
+    p.drawRoundedRect(r.adjusted(10, 10, -10, -10), 8, 8);
+    p.setPen(QPen(alpha(pal.gold, 170), 2));
+    p.drawRoundedRect(r.adjusted(19, 19, -19, -19), 5, 5);
+    if (emblem) {
+        metalFill(p, star(QPointF(0, 0), 46, 14, 4), pal.gold, pal.rim, 2.5);
+        metalFill(p, star(QPointF(0, 0), 26, 9, 4, -45), pal.light, pal.rim, 2);
+        p.setBrush(pal.rim);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(0, 0), 7, 7);
+        p.setBrush(QColor(120, 200, 255));
+        p.drawEllipse(QPointF(0, 0), 4, 4);
+    } else {
+        p.save();
+        QPainterPath clip;
+        clip.addRoundedRect(r.adjusted(20, 20, -20, -20), 5, 5);
+        p.setClipPath(clip);
+        lattice(p, r.adjusted(20, 20, -20, -20), 16, alpha(pal.gold, 90), true);
+        p.restore();
+    }
+    p.restore();
+}
+
+} // namespace
+
 QImage programIcon(int size)
 {
     // Drawn on a 256 grid and scaled by the painter, so every size shows the
@@ -533,49 +583,53 @@ QImage programIcon(int size)
     QPainter p;
     begin(p, img);
     p.scale(size / 256.0, size / 256.0);
+    iconCard(p, -16, QPointF(100, 124), 1.0, kIconBackCard, false);
+    iconCard(p, 10, QPointF(150, 132), 1.0, kIconFrontCard, true);
+    p.end();
+    return img;
+}
 
-    const Palette back{{40, 10, 10}, {150, 40, 36}, {70, 14, 14}, {232, 190, 90}, {255, 236, 180}, {30, 8, 8}};
-    const Palette front{{10, 16, 40}, {50, 80, 170}, {16, 26, 80}, {236, 196, 96}, {255, 240, 190}, {10, 12, 30}};
+QImage documentIcon(int size)
+{
+    // A sheet of paper with a folded corner, as documents look on a desktop,
+    // carrying the program icon's two cards: the same 256 grid.
+    QImage img = canvas(size, size);
+    QPainter p;
+    begin(p, img);
+    p.scale(size / 256.0, size / 256.0);
 
-    auto drawCard = [&](double angle, const QPointF& centre, const Palette& pal, bool emblem) {
-        p.save();
-        p.translate(centre);
-        p.rotate(angle);
-        const QRectF r(-62, -100, 124, 200);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 80));
-        p.drawRoundedRect(r.translated(5, 7), 14, 14);
-        QRadialGradient g(QPointF(0, -10), 130);
-        g.setColorAt(0, pal.centre);
-        g.setColorAt(1, pal.edge);
-        p.setBrush(g);
-        p.setPen(QPen(pal.rim, 4));
-        p.drawRoundedRect(r, 14, 14);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(pal.gold, 5));
-        p.drawRoundedRect(r.adjusted(10, 10, -10, -10), 8, 8);
-        p.setPen(QPen(alpha(pal.gold, 170), 2));
-        p.drawRoundedRect(r.adjusted(19, 19, -19, -19), 5, 5);
-        if (emblem) {
-            metalFill(p, star(QPointF(0, 0), 46, 14, 4), pal.gold, pal.rim, 2.5);
-            metalFill(p, star(QPointF(0, 0), 26, 9, 4, -45), pal.light, pal.rim, 2);
-            p.setBrush(pal.rim);
-            p.setPen(Qt::NoPen);
-            p.drawEllipse(QPointF(0, 0), 7, 7);
-            p.setBrush(QColor(120, 200, 255));
-            p.drawEllipse(QPointF(0, 0), 4, 4);
-        } else {
-            p.save();
-            QPainterPath clip;
-            clip.addRoundedRect(r.adjusted(20, 20, -20, -20), 5, 5);
-            p.setClipPath(clip);
-            lattice(p, r.adjusted(20, 20, -20, -20), 16, alpha(pal.gold, 90), true);
-            p.restore();
-        }
-        p.restore();
-    };
-    drawCard(-16, QPointF(100, 124), back, false);
-    drawCard(10, QPointF(150, 132), front, true);
+    const double left = 34, top = 8, right = 222, bottom = 248, fold = 56;
+    QPainterPath sheet;
+    sheet.moveTo(left, top);
+    sheet.lineTo(right - fold, top);
+    sheet.lineTo(right, top + fold);
+    sheet.lineTo(right, bottom);
+    sheet.lineTo(left, bottom);
+    sheet.closeSubpath();
+    QLinearGradient paper(QPointF(left, top), QPointF(right, bottom));
+    paper.setColorAt(0, QColor(255, 255, 252));
+    paper.setColorAt(1, QColor(226, 226, 218));
+    p.setBrush(paper);
+    p.setPen(QPen(QColor(96, 96, 104), 6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPath(sheet);
+
+    // The fold, a little darker, with its shadow on the sheet.
+    QPainterPath flap;
+    flap.moveTo(right - fold, top);
+    flap.lineTo(right - fold, top + fold);
+    flap.lineTo(right, top + fold);
+    flap.closeSubpath();
+    p.setBrush(QColor(200, 200, 192));
+    p.setPen(QPen(QColor(96, 96, 104), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(flap);
+
+    // Two lines of writing at the top left, as on a page of text.
+    p.setPen(QPen(QColor(150, 150, 160), 8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(left + 22, top + 28), QPointF(right - fold - 22, top + 28));
+    p.drawLine(QPointF(left + 22, top + 50), QPointF(right - fold - 48, top + 50));
+
+    iconCard(p, -14, QPointF(108, 160), 0.62, kIconBackCard, false);
+    iconCard(p, 9, QPointF(144, 166), 0.62, kIconFrontCard, true);
     p.end();
     return img;
 }

@@ -45,6 +45,8 @@ QImage contactSheet()
     pictures.push_back(gen::backTemplate());
     for (int size : gen::kProgramIconSizes)
         pictures.push_back(gen::programIcon(size));
+    for (int size : gen::kProgramIconSizes)
+        pictures.push_back(gen::documentIcon(size));
     for (const QString& key : gen::toolbarKeys())
         pictures.push_back(gen::toolbarImage(key));
     pictures.push_back(gen::whitePicture());
@@ -103,6 +105,8 @@ int main(int argc, char** argv)
     ok &= write(dir, QStringLiteral("delete.png"), gen::deleteGlyph());
     for (int size : gen::kProgramIconSizes)
         ok &= write(dir, QStringLiteral("icon_%1.png").arg(size), gen::programIcon(size));
+    for (int size : gen::kProgramIconSizes)
+        ok &= write(dir, QStringLiteral("document_%1.png").arg(size), gen::documentIcon(size));
     if (argc == 4) {
         const QString sheet = QString::fromLocal8Bit(argv[3]);
         if (!contactSheet().save(sheet, "PNG")) {

@@ -4,6 +4,8 @@
 #include "resources/ToolbarKeys.h"
 
 #include <QDir>
+#include <QFile>
+#include <QXmlStreamReader>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -240,6 +242,48 @@ TEST(BuiltinArt, ProgramIconHasTransparentCornersAndComesInEverySizeADesktopAsks
         EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0) << size;
     }
     EXPECT_EQ(offered.size(), sizes.size());
+}
+
+TEST(BuiltinArt, DocumentsHaveAnIconOfTheirOwnInEveryProgramIconSize)
+{
+    // The document type names its icon; the install puts the icon under that name.
+    QFile xml(QStringLiteral(VH_MIME_XML));
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    QXmlStreamReader r(&xml);
+    QString type, icon;
+    while (!r.atEnd()) {
+        if (r.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (r.name() == QLatin1String("mime-type"))
+            type = r.attributes().value(QLatin1String("type")).toString();
+        else if (r.name() == QLatin1String("icon"))
+            icon = r.attributes().value(QLatin1String("name")).toString();
+    }
+    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+    EXPECT_EQ(type, QStringLiteral("application/x-vornhald-card-set"));
+    EXPECT_EQ(icon, QStringLiteral("application-x-vornhald-card-set"));
+
+    const QDir dir(QStringLiteral(VH_ICON_DIR));
+    for (int size : programIconSizes()) {
+        const QImage doc = QImage(dir.filePath(QStringLiteral("document_%1.png").arg(size)))
+                               .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(doc.size(), QSize(size, size)) << size;
+        const QImage app = QImage(dir.filePath(QStringLiteral("icon_%1.png").arg(size)))
+                               .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_FALSE(doc == app) << size;
+        // A page standing upright: clear beside it and at its folded
+        // top-right corner, paper near its bottom-left corner.
+        const int e = size - 1;
+        EXPECT_EQ(qAlpha(doc.pixel(0, e / 2)), 0) << size;
+        EXPECT_EQ(qAlpha(doc.pixel(e, e / 2)), 0) << size;
+        EXPECT_EQ(qAlpha(doc.pixel(e * 210 / 256, e * 10 / 256)), 0) << size;
+        const QRgb paper = doc.pixel(e * 60 / 256, e * 232 / 256);
+        EXPECT_EQ(qAlpha(paper), 255) << size;
+        EXPECT_GT(qGray(paper), 200) << size;
+        if (size >= 64) {
+            EXPECT_GT(distinctColours(doc), 100) << size;
+        }
+    }
 }
 
 // ---- the template of user-made backs ---------------------------------------
