@@ -9,10 +9,13 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleOptionSlider>
 #include <QTextDocument>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vh::editor {
 
@@ -240,10 +243,17 @@ void MultiTextBox::showNote()
         connect(noteTimer_, &QTimer::timeout, this, &MultiTextBox::hideNote);
     }
     note_->setText(refusedNote_);
-    note_->setMaximumWidth(std::max(width(), 260));
-    note_->adjustSize();
-    // Right under the text cursor, where the user is looking.
-    const QPoint at = viewport()->mapToGlobal(cursorRect().bottomLeft() + QPoint(0, 4));
+    // Wide enough to read at a glance, in a few lines at most.
+    const int extra = 2 * (note_->margin() + note_->frameWidth()) + 2;
+    const int w = std::min(note_->fontMetrics().horizontalAdvance(refusedNote_) + extra, std::max(width(), 320));
+    note_->setFixedSize(w, note_->heightForWidth(w));
+    // Right under the text cursor, where the user is looking, on the screen.
+    QPoint at = viewport()->mapToGlobal(cursorRect().bottomLeft() + QPoint(0, 4));
+    if (const QScreen* s = screen()) {
+        const QRect room = s->availableGeometry();
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - w)));
+        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - note_->height())));
+    }
     note_->move(at);
     note_->show();
     noteTimer_->start();
