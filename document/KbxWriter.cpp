@@ -3,14 +3,11 @@
 #include "DocumentText.h"
 #include "FileIo.h"
 #include "Numbers.h"
+#include "SaveNotice.h"
 #include "SetState.h"
-#include "platform/Dialogs.h"
 
 namespace vh {
 namespace {
-
-using platform::Buttons;
-using platform::Icon;
 
 class KbxWriter {
 public:
@@ -221,11 +218,7 @@ bool WriteCardSet(const CardSet& set, const QString& FileName)
         fileio::reportNotSaved(*error);
         return false;
     }
-    platform::messageBox(QStringLiteral("The card set is saved."), Icon::Information, Buttons::Ok,
-                         QStringLiteral("Save file"));
-    if (lossy)
-        platform::messageBox(QStringLiteral("Some characters cannot be stored in the file and were saved as \"?\"."),
-                             Icon::Exclamation, Buttons::Ok, QStringLiteral("Save file"));
+    doc::confirmWritten(QStringLiteral("The card set is saved."), QStringLiteral("Save file"), lossy);
     return true;
 }
 

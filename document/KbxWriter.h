@@ -12,7 +12,7 @@ namespace vh {
 // Writes the set to FileName and confirms with "The card set is saved.".
 // The old file is replaced only once the whole document is written, so a
 // failure (reported in an error box) leaves it as it was. Characters that
-// Windows-1252 cannot hold are stored as "?" and the user is told so.
+// Windows-1252 cannot hold are stored as "?" and the confirmation says so.
 // Returns false when the file was not saved. The set is not changed.
 bool WriteCardSet(const CardSet& set, const QString& FileName);
 

@@ -2,16 +2,13 @@
 
 #include "DocumentText.h"
 #include "FileIo.h"
-#include "platform/Dialogs.h"
+#include "SaveNotice.h"
 
 namespace vh {
 
 const char kMakerWebAddress[] = "https://www.orvane.example/vornhald/";
 
 namespace {
-
-using platform::Buttons;
-using platform::Icon;
 
 QString numbered(int i, const QString& name)
 {
@@ -91,13 +88,13 @@ QByteArray cardSetText(const CardSet& set, bool* lossy)
 
 bool WriteCardSetText(const CardSet& set, const QString& FileName)
 {
-    const QByteArray text = cardSetText(set);
+    bool lossy = false;
+    const QByteArray text = cardSetText(set, &lossy);
     if (const auto error = fileio::saveWhole(FileName, text)) {
         fileio::reportNotSaved(*error);
         return false;
     }
-    platform::messageBox(QStringLiteral("The card set text is exported."), Icon::Information, Buttons::Ok,
-                         QStringLiteral("Save text"));
+    doc::confirmWritten(QStringLiteral("The card set text is exported."), QStringLiteral("Save text"), lossy);
     return true;
 }
 

@@ -16,6 +16,9 @@ namespace {
 
 constexpr double kTpp = render::kTwipsPerPixel;
 const QString kCardError = QStringLiteral("Error while drawing the card.");
+const QString kLineBreakMarkNote = QStringLiteral(
+    "\"|\" cannot be used in this text: the card set file marks its line breaks with \"|\", "
+    "so it would come back as a new line.");
 
 using draw_error::kInvalidPicture;
 using draw_error::kInvalidPropertyValue;
@@ -548,6 +551,11 @@ QImage frmQDV::characterBackPicture() { return pv().picCharacterBack->Picture();
 
 void frmQDV::connectCardHandlers()
 {
+    // The document keeps the line breaks of these texts as "|", so a typed
+    // "|" would come back as a new line: the boxes do not take it. The
+    // user-made back's text is left alone, there "|" is a way to break a line.
+    for (MultiTextBox* box : {txtInfo, txtInfoLarge, txtSpecialAbilities})
+        box->refuseCharacter(QLatin1Char('|'), kLineBreakMarkNote);
     connect(txtTitle, &TextBox::change, this, &frmQDV::txtTitle_Change);
     connect(txtArtist, &TextBox::change, this, &frmQDV::txtArtist_Change);
     connect(txtBold, &TextBox::change, this, &frmQDV::txtBold_Change);

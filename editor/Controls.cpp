@@ -2,14 +2,20 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleOptionSlider>
 #include <QTextDocument>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vh::editor {
 
@@ -145,6 +151,120 @@ void MultiTextBox::focusInEvent(QFocusEvent* e)
 {
     QPlainTextEdit::focusInEvent(e);
     emit gotFocus();
+}
+
+void MultiTextBox::focusOutEvent(QFocusEvent* e)
+{
+    hideNote();
+    QPlainTextEdit::focusOutEvent(e);
+}
+
+void MultiTextBox::hideEvent(QHideEvent* e)
+{
+    hideNote();
+    QPlainTextEdit::hideEvent(e);
+}
+
+void MultiTextBox::refuseCharacter(QChar c, const QString& note)
+{
+    refusedChar_ = c;
+    refusedNote_ = note;
+}
+
+QString MultiTextBox::shownNote() const
+{
+    return note_ && note_->isVisible() ? note_->text() : QString();
+}
+
+QString MultiTextBox::refused(const QString& text)
+{
+    if (refusedChar_.isNull() || !text.contains(refusedChar_))
+        return text;
+    showNote();
+    QString kept = text;
+    kept.remove(refusedChar_);
+    return kept;
+}
+
+void MultiTextBox::keyPressEvent(QKeyEvent* e)
+{
+    // Ctrl and Ctrl+Shift with a character are commands, never typing.
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    const bool command = mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (command || isReadOnly() || refusedChar_.isNull() || !e->text().contains(refusedChar_)) {
+        QPlainTextEdit::keyPressEvent(e);
+        return;
+    }
+    const QString kept = refused(e->text());
+    if (!kept.isEmpty())
+        insertPlainText(kept);
+    e->accept();
+}
+
+void MultiTextBox::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (refusedChar_.isNull() || !e->commitString().contains(refusedChar_)) {
+        QPlainTextEdit::inputMethodEvent(e);
+        return;
+    }
+    QInputMethodEvent kept(e->preeditString(), e->attributes());
+    kept.setCommitString(refused(e->commitString()), e->replacementStart(), e->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&kept);
+}
+
+void MultiTextBox::insertFromMimeData(const QMimeData* source)
+{
+    // Pastes and drops: the box takes plain text only, so that is all there is to look at.
+    if (!source || refusedChar_.isNull() || !source->hasText() || !source->text().contains(refusedChar_)) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData kept;
+    kept.setText(refused(source->text()));
+    QPlainTextEdit::insertFromMimeData(&kept);
+}
+
+void MultiTextBox::showNote()
+{
+    if (!note_) {
+        // A tool-tip-like note of its own: a tool tip would vanish with the
+        // very key release that follows the refused press.
+        note_ = new QLabel(this, Qt::ToolTip | Qt::BypassGraphicsProxyWidget | Qt::WindowDoesNotAcceptFocus);
+        note_->setAttribute(Qt::WA_ShowWithoutActivating);
+        note_->setForegroundRole(QPalette::ToolTipText);
+        note_->setBackgroundRole(QPalette::ToolTipBase);
+        note_->setAutoFillBackground(true);
+        note_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        note_->setMargin(4);
+        note_->setWordWrap(true);
+        noteTimer_ = new QTimer(this);
+        noteTimer_->setSingleShot(true);
+        noteTimer_->setInterval(8000);
+        connect(noteTimer_, &QTimer::timeout, this, &MultiTextBox::hideNote);
+    }
+    note_->setText(refusedNote_);
+    // Wide enough to read at a glance, in a few lines at most.
+    const int extra = 2 * (note_->margin() + note_->frameWidth()) + 2;
+    const int w = std::min(note_->fontMetrics().horizontalAdvance(refusedNote_) + extra, std::max(width(), 320));
+    note_->setFixedSize(w, note_->heightForWidth(w));
+    // Right under the text cursor, where the user is looking, on the screen.
+    QPoint at = viewport()->mapToGlobal(cursorRect().bottomLeft() + QPoint(0, 4));
+    if (const QScreen* s = screen()) {
+        const QRect room = s->availableGeometry();
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - w)));
+        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - note_->height())));
+    }
+    note_->move(at);
+    note_->show();
+    noteTimer_->start();
+}
+
+void MultiTextBox::hideNote()
+{
+    if (note_)
+        note_->hide();
+    if (noteTimer_)
+        noteTimer_->stop();
 }
 
 // ---- ComboBox

@@ -13,9 +13,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 
@@ -50,11 +52,30 @@ public:
     explicit MultiTextBox(QWidget* parent = nullptr);
     QString text() const;                // with CR LF
     void setText(const QString& crlf);   // fires change only when the text differs
+    // The user can no longer type, paste or drop `c`: it is left out of
+    // what arrives (the rest goes in) and `note` shows beside the cursor.
+    void refuseCharacter(QChar c, const QString& note);
+    // The note on show right now, or "" when none is.
+    QString shownNote() const;
 signals:
     void change();
     void gotFocus();
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
+private:
+    // `text` without the refused character; the note shows when one was there.
+    QString refused(const QString& text);
+    void showNote();
+    void hideNote();
+    QChar refusedChar_;
+    QString refusedNote_;
+    QLabel* note_ = nullptr;
+    QTimer* noteTimer_ = nullptr;
 };
 
 class ComboBox : public QComboBox {

@@ -88,8 +88,9 @@ public:
     void selectTab(int index, bool runHandler = true);
     void Form_KeyDown(int keyCode, int shift);
     void ShowHelp();
-    // Exit question of the toolbar and the close box; true when the window may close.
-    bool askSaveBeforeExit();
+    // "Save current set?" before Exit, the close box, New and Open; true when
+    // the set on screen may go (saved, or the user said No).
+    bool askSaveCurrentSet();
     bool exitRequested() const { return exiting_; }
     // Where the card sheets cut a card out of a picture of the whole window;
     // set by every repaint.

@@ -283,6 +283,9 @@ bool frmQDV::DoOpenKBX(const QString& path)
 
 void frmQDV::OpenSet()
 {
+    // Opening replaces the set on screen, so it asks as New and Exit do.
+    if (!askSaveCurrentSet())
+        return;
     dlgQDV.CancelError = true;
     dlgQDV.DialogTitle = QStringLiteral("Open card template");
     dlgQDV.Filter = kDocumentFilter;
@@ -353,18 +356,18 @@ void frmQDV::ChooseFont(FontRecord& font)
 
 // ---------------------------------------------------------------- exit and new
 
-bool frmQDV::askSaveBeforeExit()
+bool frmQDV::askSaveCurrentSet()
 {
     const Answer a = platform::messageBox(QStringLiteral("Save current set?"), Icon::Question,
                                           Buttons::YesNoCancel, QStringLiteral("Save..."));
     if (a == Answer::Yes)
-        return SaveSet();   // a cancelled or failed save keeps the program open
+        return SaveSet();   // a cancelled or failed save keeps the set on screen
     return a == Answer::No;
 }
 
 void frmQDV::closeEvent(QCloseEvent* e)
 {
-    if (exiting_ || askSaveBeforeExit()) {
+    if (exiting_ || askSaveCurrentSet()) {
         exiting_ = true;
         e->accept();
     } else {
@@ -377,15 +380,13 @@ void frmQDV::closeEvent(QCloseEvent* e)
 void frmQDV::tbCardCreator_ButtonClick(const QString& key)
 {
     if (key == QLatin1String("exit")) {
-        if (askSaveBeforeExit()) {
+        if (askSaveCurrentSet()) {
             exiting_ = true;
             close();
         }
     } else if (key == QLatin1String("new")) {
-        const Answer a = platform::messageBox(QStringLiteral("Save current set?"), Icon::Question,
-                                              Buttons::YesNo, QStringLiteral("Save..."));
         // The old set is replaced only once it is safe: saved, or the user said No.
-        if (a == Answer::No || (a == Answer::Yes && SaveSet()))
+        if (askSaveCurrentSet())
             NewSet();
     } else if (key == QLatin1String("save")) {
         SaveSet();

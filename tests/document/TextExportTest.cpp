@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace vh;
 using platform::Icon;
 
@@ -146,6 +148,55 @@ TEST(TextExport, LineBreaksOfAnyKindEndLines)
     EXPECT_TRUE(text.contains("\r\n1. T\r\n2\r\n")) << text.constData();
     EXPECT_TRUE(text.contains("\r\nText: a\r\nb\r\nc\r\n")) << text.constData();
     EXPECT_EQ(text.count('\r'), text.count('\n'));
+}
+
+// The export tells of characters it wrote as "?" in its confirmation, as
+// the save of the document does.
+TEST(TextExport, CharactersWithoutACodeTellTheUser)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CardSet&)> edit;
+        QByteArray line;   // as written
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"title", [](CardSet& s) { s.Cards[1].Title = QStringLiteral("Dragon \u03c9 \u2713 \U0001F409!"); },
+         "1. Dragon ? ? ?!", true},
+        {"set name", [](CardSet& s) { s.Settings.SetName = QStringLiteral("\u03a9mega"); }, "Set: ?mega", true},
+        {"ability", [](CardSet& s) {
+             s.Characters.resize(2);
+             s.NumCharacters = 1;
+             InitCharacter(s, 1);
+             s.Characters[1].SpecialAbilities = QStringLiteral("\u2713 twice");
+         }, "Abilities:  ? twice", true},
+        {"code page only", [](CardSet& s) { s.Cards[1].Title = QStringLiteral("N\u00e4chte \u20ac \u201cW\u00f6lfe\u201d"); },
+         "1. N\xE4" "chte \x80 \x93W\xF6lfe\x94", false},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ScriptedDialogs dialogs;
+        CardSet s = test::newSet();
+        c.edit(s);
+        const QString path = dir.filePath(QStringLiteral("set.txt"));
+        bool lossy = !c.replaced;
+        EXPECT_TRUE(cardSetText(s, &lossy).contains("\r\n" + c.line + "\r\n"));
+        EXPECT_EQ(lossy, c.replaced);
+        ASSERT_TRUE(WriteCardSetText(s, path));
+        EXPECT_TRUE(test::fileBytes(path).contains("\r\n" + c.line + "\r\n"));
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        const platform::MessageRequest m = dialogs.messages()[0];
+        EXPECT_EQ(m.caption, "Save text");
+        if (c.replaced) {
+            EXPECT_EQ(m.text, "The card set text is exported.\r\n\r\n"
+                              "Some characters cannot be stored in the file and were saved as \"?\".");
+            EXPECT_EQ(m.icon, Icon::Exclamation);
+        } else {
+            EXPECT_EQ(m.text, "The card set text is exported.");
+            EXPECT_EQ(m.icon, Icon::Information);
+        }
+    }
 }
 
 TEST(TextExport, DashToEmpty)

@@ -168,11 +168,13 @@ TEST(KbxWriter, CharactersWithoutACodeTellTheUser)
     set.Cards[1].Title = QStringLiteral("Dragon 竜 \U0001F409!");
     ASSERT_TRUE(WriteCardSet(set, path));
     EXPECT_TRUE(test::fileBytes(path).contains("\r\nDragon ? ?!\r\n"));
+    // One box, which never reads as a clean save.
     const auto messages = dialogs.messages();
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].text, "The card set is saved.");
-    EXPECT_EQ(messages[1].icon, Icon::Exclamation);
-    EXPECT_EQ(messages[1].text, "Some characters cannot be stored in the file and were saved as \"?\".");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "The card set is saved.\r\n\r\n"
+                                "Some characters cannot be stored in the file and were saved as \"?\".");
+    EXPECT_EQ(messages[0].icon, Icon::Exclamation);
+    EXPECT_EQ(messages[0].caption, "Save file");
 }
 
 TEST(KbxWriter, FailedSaveKeepsTheOldFile)

@@ -5,7 +5,9 @@
 #include "editor/Controls.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEventLoop>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QKeyEvent>
@@ -14,6 +16,8 @@
 #include <QStyleOptionSlider>
 #include <QTextCursor>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace vh::test {
 namespace {
@@ -106,6 +110,70 @@ TEST(Controls, MultiLineBoxStoresTypedTextWhole)
     QKeyEvent shiftEnter(QEvent::KeyPress, Qt::Key_Return, Qt::ShiftModifier, QStringLiteral("\r"));
     QApplication::sendEvent(&box, &shiftEnter);
     EXPECT_EQ(box.text(), stored + QStringLiteral("!") + nbsp + QStringLiteral("\r\n\r\n"));
+}
+
+// Every way the user puts text into a box leaves the refused character out,
+// keeps the rest and shows the note; text set by code is the record's own.
+TEST(Controls, MultiLineBoxRefusesACharacterFromEveryWayIn)
+{
+    const QString note = QStringLiteral("no bars here");
+    struct Way {
+        const char* name;
+        std::function<void(MultiTextBox&, const QString&)> put;
+    };
+    const Way ways[] = {
+        {"key", [](MultiTextBox& b, const QString& t) {
+             for (const QChar c : t) {
+                 QKeyEvent key(QEvent::KeyPress, c == u'|' ? Qt::Key_Bar : Qt::Key_A, Qt::NoModifier, QString(c));
+                 QApplication::sendEvent(&b, &key);
+             }
+         }},
+        {"input method", [](MultiTextBox& b, const QString& t) {
+             QInputMethodEvent commit;
+             commit.setCommitString(t);
+             QApplication::sendEvent(&b, &commit);
+         }},
+        {"paste", [](MultiTextBox& b, const QString& t) {
+             QGuiApplication::clipboard()->setText(t);
+             b.paste();
+         }},
+        {"drop", [](MultiTextBox& b, const QString& t) {
+             QMimeData data;
+             data.setText(t);
+             const QPointF at = b.viewport()->rect().center();
+             QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(b.viewport(), &enter);
+             QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(b.viewport(), &drop);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        MultiTextBox box;
+        box.resize(200, 80);
+        box.refuseCharacter(QLatin1Char('|'), note);
+        box.show();
+        way.put(box, QStringLiteral("a|a"));
+        EXPECT_EQ(box.text(), QStringLiteral("aa"));
+        EXPECT_EQ(box.shownNote(), note);
+
+        MultiTextBox plain;
+        plain.resize(200, 80);
+        plain.show();
+        way.put(plain, QStringLiteral("a|a"));
+        EXPECT_EQ(plain.text(), QStringLiteral("a|a"));
+        EXPECT_TRUE(plain.shownNote().isEmpty());
+    }
+    MultiTextBox box;
+    box.refuseCharacter(QLatin1Char('|'), note);
+    box.setText(QStringLiteral("kept|from code"));
+    EXPECT_EQ(box.text(), QStringLiteral("kept|from code"));
+    EXPECT_TRUE(box.shownNote().isEmpty());
+    // A command key with the character is no typing, and no note.
+    QKeyEvent command(QEvent::KeyPress, Qt::Key_Bar, Qt::ControlModifier, QStringLiteral("|"));
+    QApplication::sendEvent(&box, &command);
+    EXPECT_EQ(box.text(), QStringLiteral("kept|from code"));
+    EXPECT_TRUE(box.shownNote().isEmpty());
 }
 
 TEST(Controls, FillingAListRunsNothingAndSelectsNothing)

@@ -1,11 +1,19 @@
 // The key table pressed through the window system on a shown window while a
 // text box has the focus: each press runs its command exactly once, even
 // when the command opens a box that takes the focus away for a while.
+// Also the real save question answered by Escape and by its close button,
+// and the characters the multi-line boxes refuse as they are typed.
 
 #include "WindowFixture.h"
 
+#include "platform/QtDialogs.h"
+
 #include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -25,7 +33,8 @@ public:
     platform::Answer message(const platform::MessageRequest& r) override
     {
         takeFocus(r.caption);
-        return platform::Answer::Ok;
+        // The save question lets the command go on.
+        return r.buttons == platform::Buttons::YesNoCancel ? platform::Answer::No : platform::Answer::Ok;
     }
     std::optional<platform::FileResult> chooseFile(const platform::FileRequest& r) override
     {
@@ -95,24 +104,23 @@ TEST_F(ShownKeysTest, EachKeyOfTheTableRunsItsCommandOnceWithATextBoxFocused)
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers mods;
-        QString asked;   // the box the command shows, or "" for none
+        std::vector<QString> asked;   // the boxes the command shows, in order
     };
     const Case table[] = {
-        {Qt::Key_F1, Qt::NoModifier, QStringLiteral("Help")},
-        {Qt::Key_F1, Qt::ShiftModifier, QStringLiteral("Help")},
-        {Qt::Key_O, Qt::ControlModifier, QStringLiteral("Open card template")},
-        {Qt::Key_S, Qt::ControlModifier, QStringLiteral("Save Card Set")},
+        {Qt::Key_F1, Qt::NoModifier, {QStringLiteral("Help")}},
+        {Qt::Key_F1, Qt::ShiftModifier, {QStringLiteral("Help")}},
+        {Qt::Key_O, Qt::ControlModifier, {QStringLiteral("Save..."), QStringLiteral("Open card template")}},
+        {Qt::Key_S, Qt::ControlModifier, {QStringLiteral("Save Card Set")}},
     };
     const std::pair<const char*, editor::TextBox*> boxesToFocus[] = {
         {"title", w().txtTitle}, {"artist", w().txtArtist}, {"set name", w().txtSetname}};
     for (const auto& [name, box] : boxesToFocus) {
         for (const Case& c : table) {
-            SCOPED_TRACE(std::string(name) + ": " + c.asked.toStdString());
+            SCOPED_TRACE(std::string(name) + ": " + c.asked.back().toStdString());
             focus(box);
             boxes.asked.clear();
             press(c.key, c.mods);
-            ASSERT_EQ(boxes.asked.size(), 1u);
-            EXPECT_EQ(boxes.asked[0], c.asked);
+            EXPECT_EQ(boxes.asked, c.asked);
         }
     }
     // The multi-line box too.
@@ -146,6 +154,188 @@ TEST_F(ShownKeysTest, AddAndStepKeysActOnceWithATextBoxFocused)
     w().txtTitle->setCursorPosition(int(w().txtTitle->text().size()));
     QTest::keyClick(w().windowHandle(), 'Q');
     EXPECT_EQ(set().Cards[2].Title, QStringLiteral("CARD 2Q"));
+}
+
+
+// Answers the real modal windows that a command shows, as a user does: a
+// message box by Escape or by its close button, any other window (a file
+// dialog) is noted and cancelled, so that nothing ever waits.
+class RealBoxAnswerer {
+public:
+    enum class How { Escape, CloseButton };
+    struct Box {
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        bool closedByUser = false;
+    };
+
+    explicit RealBoxAnswerer(How how) : how_(how)
+    {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start();
+    }
+
+    std::vector<Box> boxes;
+    std::vector<QString> others;
+
+private:
+    void answer()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || !modal->windowHandle())
+            return;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            others.push_back(modal->windowTitle());
+            if (auto* d = qobject_cast<QDialog*>(modal))
+                d->reject();
+            return;
+        }
+        Box seen{box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                 box->standardButton(box->defaultButton()), false};
+        if (how_ == How::Escape)
+            QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+        else
+            box->windowHandle()->close();   // as the window system's close button does
+        seen.closedByUser = !box->isVisible();
+        if (!seen.closedByUser)
+            box->done(QMessageBox::Cancel);   // never wait: the test fails on closedByUser
+        boxes.push_back(seen);
+    }
+
+    How how_;
+    QTimer timer_;
+};
+
+TEST_F(ShownKeysTest, EscapeOrTheCloseButtonAtTheSaveQuestionOfNewAndOpenKeepsTheSet)
+{
+    platform::QtDialogs real(&w());
+    platform::Dialogs* scripted = platform::installDialogs(&real);
+    struct Command {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Command commands[] = {
+        {"new", [&] { w().tbCardCreator_ButtonClick(QStringLiteral("new")); }},
+        {"open by Ctrl+O", [&] { press(Qt::Key_O, Qt::ControlModifier); }},
+        {"open", [&] { w().tbCardCreator_ButtonClick(QStringLiteral("open")); }},
+    };
+    w().txtSetname->setText(QStringLiteral("Edited"));
+    w().cmdCardAdd_Click();
+    for (const auto how : {RealBoxAnswerer::How::Escape, RealBoxAnswerer::How::CloseButton}) {
+        for (const Command& c : commands) {
+            SCOPED_TRACE(std::string(c.name) + (how == RealBoxAnswerer::How::Escape ? ", Escape" : ", close button"));
+            focus(w().txtTitle);
+            RealBoxAnswerer user(how);
+            c.run();
+            ASSERT_EQ(user.boxes.size(), 1u);
+            const RealBoxAnswerer::Box& box = user.boxes[0];
+            EXPECT_EQ(box.title, QStringLiteral("Save..."));
+            EXPECT_EQ(box.text, QStringLiteral("Save current set?"));
+            EXPECT_EQ(box.icon, QMessageBox::Question);
+            EXPECT_EQ(box.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            EXPECT_EQ(box.defaultButton, QMessageBox::Yes);
+            EXPECT_TRUE(box.closedByUser);
+            EXPECT_TRUE(user.others.empty()) << user.others.front().toStdString();
+            EXPECT_EQ(set().Settings.SetName, QStringLiteral("Edited"));
+            EXPECT_EQ(set().NumCards, 2);
+            EXPECT_EQ(set().CurrentCard, 2);
+        }
+    }
+    platform::installDialogs(scripted);
+}
+
+// Types `text` key by key through the window system.
+void typeKeys(QWindow* window, const char* text)
+{
+    for (const char* c = text; *c; ++c)
+        QTest::keyClick(window, *c);
+    QCoreApplication::processEvents();
+}
+
+// "|" marks a line break in the document's multi-line texts: those boxes do
+// not take it, typed or pasted, and say why at the box; the rest goes in.
+// Everywhere else a "|" is kept, and all comes back after save and reopen.
+TEST_F(ShownKeysTest, MultiLineTextsRefuseThePipeWithANoteAndTheRestComesBack)
+{
+    const QString note = QStringLiteral(
+        "\"|\" cannot be used in this text: the card set file marks its line breaks with \"|\", "
+        "so it would come back as a new line.");
+    struct Box {
+        const char* name;
+        int tab;
+        editor::MultiTextBox* box;
+        std::function<QString()> stored;
+    };
+    const Box boxes[] = {
+        {"information", 1, w().txtInfo, [&] { return set().Cards[1].Information; }},
+        {"large information", 2, w().txtInfoLarge, [&] { return set().LargeCards[1].Information; }},
+        {"special abilities", 3, w().txtSpecialAbilities, [&] { return set().Characters[1].SpecialAbilities; }},
+    };
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.name);
+        w().selectTab(b.tab);
+        focus(b.box);
+        b.box->selectAll();
+        typeKeys(w().windowHandle(), "Cost: 3 ");
+        EXPECT_TRUE(b.box->shownNote().isEmpty());
+        typeKeys(w().windowHandle(), "|");
+        EXPECT_EQ(b.box->shownNote(), note);
+        typeKeys(w().windowHandle(), " Range: 2");
+        EXPECT_EQ(b.stored(), QStringLiteral("Cost: 3  Range: 2"));
+        // The note takes no focus: the box keeps its keys and the note stays.
+        EXPECT_TRUE(b.box->hasFocus());
+        EXPECT_EQ(b.box->shownNote(), note);
+
+        // Leaving the box puts the note away.
+        focus(w().txtTitle);
+        EXPECT_TRUE(b.box->shownNote().isEmpty());
+
+        // A paste goes in without its "|", and the note tells why.
+        focus(b.box);
+        b.box->moveCursor(QTextCursor::End);
+        clipboard->setText(QStringLiteral("\n|a|b|"));
+        QTest::keyClick(w().windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(b.stored(), QStringLiteral("Cost: 3  Range: 2\r\nab"));
+        EXPECT_EQ(b.box->shownNote(), note);
+    }
+    w().selectTab(1);
+
+    // The title keeps "|" as typed, and so does the user-made back's text,
+    // where a "|" is a way to break a line.
+    focus(w().txtTitle);
+    w().txtTitle->selectAll();
+    typeKeys(w().windowHandle(), "Cost: 3 | Range: 2");
+    EXPECT_EQ(set().Cards[1].Title, QStringLiteral("Cost: 3 | Range: 2"));
+    w().selectTab(4);
+    focus(w().txtBackText);
+    w().txtBackText->selectAll();
+    typeKeys(w().windowHandle(), "A|B");
+    EXPECT_EQ(set().NewCardBacks[1].Text, QStringLiteral("A|B"));
+    EXPECT_TRUE(w().txtBackText->shownNote().isEmpty());
+
+    // Saved and opened again, every box shows what it showed before.
+    const QString path = tempPath(QStringLiteral("pipes.kbx"));
+    focus(w().txtBackText);
+    dialogs.file(path, 2);
+    press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.lastMessage(), QStringLiteral("The card set is saved."));
+    const QString info = w().txtInfo->toPlainText();
+    const QString large = w().txtInfoLarge->toPlainText();
+    const QString abilities = w().txtSpecialAbilities->toPlainText();
+    dialogs.answer(platform::Answer::No).file(path, 2);
+    w().tbCardCreator_ButtonClick(QStringLiteral("open"));
+    ASSERT_EQ(dialogs.lastMessage(), QStringLiteral("The card set is loaded."));
+    EXPECT_EQ(w().txtTitle->text(), QStringLiteral("Cost: 3 | Range: 2"));
+    EXPECT_EQ(w().txtInfo->toPlainText(), info);
+    w().selectTab(2);
+    EXPECT_EQ(w().txtInfoLarge->toPlainText(), large);
+    w().selectTab(3);
+    EXPECT_EQ(w().txtSpecialAbilities->toPlainText(), abilities);
 }
 
 } // namespace

@@ -68,10 +68,11 @@ class WindowTest : public WindowFixture {
 protected:
     QString writeSet(const QString& name, const CardSet& s) { return writeFile(name, cardSetDocument(s)); }
 
-    // Opens a document through the toolbar's open command.
+    // Opens a document through the toolbar's open command, the set on
+    // screen given up unsaved.
     void openFromToolbar(const QString& path)
     {
-        dialogs.file(path, 2);
+        dialogs.answer(Answer::No).file(path, 2);
         w().tbCardCreator_ButtonClick(QStringLiteral("open"));
     }
 
@@ -239,7 +240,7 @@ TEST_F(WindowTest, OpenFromToolbarAsksWithTheDocumentFilterAndShowsCardOne)
 TEST_F(WindowTest, CancelledOrFailedOpenLeavesTheWindowAsItWas)
 {
     w().cmdCardAdd_Click();
-    dialogs.cancelFile();
+    dialogs.answer(Answer::No).cancelFile();
     w().tbCardCreator_ButtonClick(QStringLiteral("open"));
     EXPECT_EQ(set().NumCards, 2);
     EXPECT_EQ(set().CurrentCard, 2);
@@ -343,7 +344,7 @@ TEST_F(WindowTest, ASymbolThatDoesNotLoadLeavesNoEarlierSymbolOnTheCards)
             writeFile(QStringLiteral("notes.bmp"), "not a picture");
         dialogs.clear();
         openFromToolbar(writeSet(QStringLiteral("other.kbx"), other));
-        EXPECT_TRUE(dialogs.messages().size() == 1u) << "only the opener's own box";
+        EXPECT_TRUE(dialogs.messages().size() == 2u) << "only the save question and the opener's own box";
         for (render::PictureBox* box : {pv().picSymbol, pv().picSymbolLarge, pv().picSymbolCharacter})
             EXPECT_FALSE(box->hasPicture());
         EXPECT_EQ(w().txtSymbol->text(), QString::fromLatin1(broken));
@@ -640,25 +641,31 @@ TEST_F(WindowTest, ExitAsksAndCloseBoxAsksTheSame)
     }
 }
 
+// New and Open ask as Exit does; the set on screen goes only when it is
+// saved or the user said No. Escape and the box's close button answer Cancel.
+struct ReplaceCase {
+    const char* name;
+    std::function<void(ScriptedDialogs&, const QString& target, const QString& bad)> script;
+    bool replaced;
+    bool saved;
+};
+
+const ReplaceCase kReplaceCases[] = {
+    {"cancel", [](ScriptedDialogs& d, const QString&, const QString&) { d.answer(Answer::Cancel); }, false, false},
+    {"no", [](ScriptedDialogs& d, const QString&, const QString&) { d.answer(Answer::No); }, true, false},
+    {"yes, saved", [](ScriptedDialogs& d, const QString& p, const QString&) { d.answer(Answer::Yes).file(p, 2); },
+     true, true},
+    {"yes, save cancelled", [](ScriptedDialogs& d, const QString&, const QString&) { d.answer(Answer::Yes).cancelFile(); },
+     false, false},
+    {"yes, save failed", [](ScriptedDialogs& d, const QString&, const QString& bad) { d.answer(Answer::Yes).file(bad, 2); },
+     false, false},
+};
+
 TEST_F(WindowTest, NewAsksAndReplacesTheSetOnlyWhenNothingIsLost)
 {
-    struct Case {
-        const char* name;
-        std::function<void(ScriptedDialogs&, const QString&)> script;
-        bool replaced;
-        bool saved;
-    };
     const QString target = tempPath(QStringLiteral("new.kbx"));
     const QString badTarget = tempPath(QStringLiteral("no such folder/new.kbx"));
-    const Case cases[] = {
-        {"no", [](ScriptedDialogs& d, const QString&) { d.answer(Answer::No); }, true, false},
-        {"yes, saved", [](ScriptedDialogs& d, const QString& p) { d.answer(Answer::Yes).file(p, 2); }, true, true},
-        {"yes, save cancelled", [](ScriptedDialogs& d, const QString&) { d.answer(Answer::Yes).cancelFile(); }, false,
-         false},
-        {"yes, save failed", [&](ScriptedDialogs& d, const QString&) { d.answer(Answer::Yes).file(badTarget, 2); },
-         false, false},
-    };
-    for (const Case& c : cases) {
+    for (const ReplaceCase& c : kReplaceCases) {
         SCOPED_TRACE(c.name);
         QFile::remove(target);
         window = std::make_unique<editor::frmQDV>();
@@ -667,12 +674,15 @@ TEST_F(WindowTest, NewAsksAndReplacesTheSetOnlyWhenNothingIsLost)
         w().cmdCardAdd_Click();
         w().selectTab(3);
         dialogs.clear();
-        c.script(dialogs, target);
+        c.script(dialogs, target, badTarget);
         w().tbCardCreator_ButtonClick(QStringLiteral("new"));
         const auto msgs = dialogs.messages();
         ASSERT_FALSE(msgs.empty());
         EXPECT_EQ(msgs[0].text, QStringLiteral("Save current set?"));
-        EXPECT_EQ(msgs[0].buttons, Buttons::YesNo);
+        EXPECT_EQ(msgs[0].caption, QStringLiteral("Save..."));
+        EXPECT_EQ(msgs[0].icon, Icon::Question);
+        EXPECT_EQ(msgs[0].buttons, Buttons::YesNoCancel);
+        EXPECT_EQ(msgs[0].defaultButton, 1);
         EXPECT_EQ(QFile::exists(target), c.saved);
         if (c.replaced) {
             EXPECT_EQ(set().Settings.SetName, QStringLiteral("New set"));
@@ -688,6 +698,58 @@ TEST_F(WindowTest, NewAsksAndReplacesTheSetOnlyWhenNothingIsLost)
             EXPECT_EQ(w().selectedTabIndex(), 3);
         }
         dialogs.expectAllUsed();
+    }
+}
+
+TEST_F(WindowTest, OpenAsksBeforeItsDialogAndReplacesTheSetOnlyWhenNothingIsLost)
+{
+    const QString target = tempPath(QStringLiteral("before-open.kbx"));
+    const QString badTarget = tempPath(QStringLiteral("no such folder/before-open.kbx"));
+    const QString other = writeSet(QStringLiteral("other.kbx"), makeSet(4, 0, 0));
+    for (const bool byKey : {false, true}) {
+        for (const ReplaceCase& c : kReplaceCases) {
+            SCOPED_TRACE(std::string(c.name) + (byKey ? " (Ctrl+O)" : " (toolbar)"));
+            QFile::remove(target);
+            window = std::make_unique<editor::frmQDV>();
+            window->Form_Load(QString());
+            w().txtSetname->setText(QStringLiteral("Old"));
+            w().cmdCardAdd_Click();
+            w().selectTab(3);
+            dialogs.clear();
+            c.script(dialogs, target, badTarget);
+            if (c.replaced)
+                dialogs.file(other, 2);
+            if (byKey)
+                pressKey(Qt::Key_O, Qt::ControlModifier);
+            else
+                w().tbCardCreator_ButtonClick(QStringLiteral("open"));
+
+            const auto& req = dialogs.requests();
+            ASSERT_FALSE(req.empty());
+            ASSERT_EQ(req[0].kind, Recorded::Kind::Message);
+            EXPECT_EQ(req[0].message.text, QStringLiteral("Save current set?"));
+            EXPECT_EQ(req[0].message.caption, QStringLiteral("Save..."));
+            EXPECT_EQ(req[0].message.icon, Icon::Question);
+            EXPECT_EQ(req[0].message.buttons, Buttons::YesNoCancel);
+            EXPECT_EQ(req[0].message.defaultButton, 1);
+            // The open dialog comes only once the set may go.
+            int openDialogs = 0;
+            for (const Recorded& r : req)
+                openDialogs += r.kind == Recorded::Kind::File && !r.file.save ? 1 : 0;
+            EXPECT_EQ(openDialogs, c.replaced ? 1 : 0);
+            EXPECT_EQ(QFile::exists(target), c.saved);
+            if (c.replaced) {
+                EXPECT_EQ(set().Settings.SetName, QStringLiteral("Monsters"));
+                EXPECT_EQ(set().NumCards, 4);
+                EXPECT_EQ(w().selectedTabIndex(), 1);
+            } else {
+                EXPECT_EQ(set().Settings.SetName, QStringLiteral("Old"));
+                EXPECT_EQ(set().NumCards, 2);
+                EXPECT_EQ(set().NumCharacters, 1);
+                EXPECT_EQ(w().selectedTabIndex(), 3);
+            }
+            dialogs.expectAllUsed();
+        }
     }
 }
 
@@ -822,6 +884,37 @@ TEST_F(WindowTest, ExportAsTextProposesTheSetName)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// Save and export write what the code page cannot hold as "?", and both say
+// so in their one confirmation; a clean file gets the plain confirmation.
+TEST_F(WindowTest, SaveAndExportTellAlikeOfCharactersWrittenAsQuestionMarks)
+{
+    struct Command { const char* key; const char* file; const char* done; const char* caption; QByteArray line; };
+    const Command commands[] = {
+        {"save", "set.kbx", "The card set is saved.", "Save file", "\r\nDragon ? ? ?\r\n"},
+        {"exporttext", "set.txt", "The card set text is exported.", "Save text", "\r\n1. Dragon ? ? ?\r\n"},
+    };
+    const QString replaced = QStringLiteral("\r\n\r\nSome characters cannot be stored in the file and were saved as \"?\".");
+    for (const bool lossy : {true, false}) {
+        w().txtTitle->setText(lossy ? QStringLiteral("Dragon \u03c9 \u2713 \U0001F409") : QStringLiteral("Dragon"));
+        for (const Command& c : commands) {
+            SCOPED_TRACE(std::string(c.key) + (lossy ? " (replaced)" : " (clean)"));
+            const QString path = tempPath(QString::fromLatin1(c.file));
+            QFile::remove(path);
+            dialogs.clear();
+            dialogs.file(path, 2);
+            w().tbCardCreator_ButtonClick(QString::fromLatin1(c.key));
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll().contains(c.line), lossy);
+            const auto msgs = dialogs.messages();
+            ASSERT_EQ(msgs.size(), 1u);
+            EXPECT_EQ(msgs[0].caption, QString::fromLatin1(c.caption));
+            EXPECT_EQ(msgs[0].text, QString::fromLatin1(c.done) + (lossy ? replaced : QString()));
+            EXPECT_EQ(msgs[0].icon, lossy ? Icon::Exclamation : Icon::Information);
+        }
+    }
+}
+
 TEST_F(WindowTest, FontChoiceWritesBackOnlyWhenChosen)
 {
     FontRecord font{QStringLiteral("Arial"), 9.75, true, false, 0x0000FF};
@@ -887,10 +980,11 @@ TEST_F(WindowTest, KeysActOnlyWithExactlyTheirModifiers)
     EXPECT_TRUE(dialogs.requests().empty());
     EXPECT_EQ(set().NumCards, 1);
 
-    dialogs.cancelFile();
+    dialogs.answer(Answer::No).cancelFile();
     pressKey(Qt::Key_O, Qt::ControlModifier);
-    ASSERT_EQ(dialogs.requests().size(), 1u);
-    EXPECT_EQ(dialogs.requests()[0].file.title, QStringLiteral("Open card template"));
+    ASSERT_EQ(dialogs.requests().size(), 2u);
+    EXPECT_EQ(dialogs.requests()[0].message.text, QStringLiteral("Save current set?"));
+    EXPECT_EQ(dialogs.requests()[1].file.title, QStringLiteral("Open card template"));
 }
 
 TEST_F(WindowTest, VersionAndLayoutBoxes)
