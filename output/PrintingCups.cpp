@@ -10,7 +10,9 @@
 
 #include <cups/cups.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace vh::output {
 
@@ -42,9 +44,8 @@ QString nameOf(const cups_dest_t& d)
     return name;
 }
 
-// What the printer itself says about its state: the reason given when it
-// was stopped or set to refuse jobs, if any.
-QString stateMessage(const cups_dest_t& d)
+// The printer's answer for the attributes `names`; null when it gives none.
+ipp_t* askPrinter(const cups_dest_t& d, std::initializer_list<const char*> names)
 {
     char uri[HTTP_MAX_URI];
     if (const char* supported = cupsGetOption("printer-uri-supported", d.num_options, d.options))
@@ -54,10 +55,22 @@ QString stateMessage(const cups_dest_t& d)
                          "/printers/%s", d.name);
     ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-state-message");
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(names.size()), nullptr,
+                  names.begin());
+    return cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+}
+
+int integer(ipp_t* in, const char* name)
+{
+    return in ? ippGetInteger(ippFindAttribute(in, name, IPP_TAG_INTEGER), 0) : 0;
+}
+
+// What the printer itself says about its state: the reason given when it
+// was stopped or set to refuse jobs, if any.
+QString stateMessage(const cups_dest_t& d)
+{
     QString text;
-    if (ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/")) {
+    if (ipp_t* response = askPrinter(d, {"printer-state-message"})) {
         if (ipp_attribute_t* a = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
             text = QString::fromUtf8(ippGetString(a, 0, nullptr)).trimmed();
         ippDelete(response);
@@ -73,16 +86,47 @@ QString refusal(const cups_dest_t& d)
     return said.isEmpty() || reason.contains(said) ? reason : reason + QStringLiteral(" The printer says: ") + said;
 }
 
-QPageLayout sheetOf(cups_dest_t* d, cups_dinfo_t* info)
+// The sheet the printer takes by default (a size the user set for it
+// first), with its printable margins. Sizes are in hundredths of a
+// millimetre.
+QPageLayout sheetOf(const cups_dest_t& d)
 {
-    cups_size_t size{};
-    if (info && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, d, info, 0, &size) && size.width > 0
-        && size.length > 0) {
-        const QPageSize page(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter);
-        const QMarginsF margins(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0);
+    int width = 0;
+    int length = 0;
+    QMarginsF margins;
+    if (ipp_t* response = askPrinter(d, {"media-col-default"})) {
+        ipp_t* col = ippGetCollection(ippFindAttribute(response, "media-col-default", IPP_TAG_BEGIN_COLLECTION), 0);
+        if (col) {
+            ipp_t* size = ippGetCollection(ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION), 0);
+            width = integer(size, "x-dimension");
+            length = integer(size, "y-dimension");
+            margins = QMarginsF(integer(col, "media-left-margin"), integer(col, "media-top-margin"),
+                                integer(col, "media-right-margin"), integer(col, "media-bottom-margin"))
+                      / 100.0;
+        }
+        ippDelete(response);
+    }
+    for (const char* option : {"media", "PageSize"}) {
+        if (const char* name = cupsGetOption(option, d.num_options, d.options)) {
+            pwg_media_t* m = pwgMediaForPWG(name);
+            if (!m)
+                m = pwgMediaForLegacy(name);
+            if (!m)
+                m = pwgMediaForPPD(name);
+            if (m) {
+                width = m->width;
+                length = m->length;
+                break;
+            }
+        }
+    }
+    if (width > 0 && length > 0 && margins.left() + margins.right() < width / 100.0
+        && margins.top() + margins.bottom() < length / 100.0) {
+        const QPageSize page(QSizeF(width / 100.0, length / 100.0), QPageSize::Millimeter);
         return QPageLayout(page, QPageLayout::Portrait, margins, QPageLayout::Millimeter);
     }
-    const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+    const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                        && QLocale::system().language() != QLocale::C;
     return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait, QMarginsF());
 }
 
@@ -97,7 +141,8 @@ public:
         if (count <= 0) {
             const ipp_status_t status = cupsLastError();
             why = failed(status) && status != IPP_STATUS_ERROR_NOT_FOUND
-                      ? QStringLiteral("The print service (%1) cannot be reached: ").arg(serverName()) + lastReason()
+                      ? QStringLiteral("The print service (%1) is not running or cannot be reached (%2).")
+                            .arg(serverName(), lastReason())
                       : QStringLiteral("No printer is installed.");
             return false;
         }
@@ -127,7 +172,7 @@ public:
             why = QStringLiteral("The printer \"%1\" cannot be reached: ").arg(nameOf(*dest)) + lastReason();
             return false;
         }
-        page.layout = sheetOf(dest, info);
+        page.layout = sheetOf(*dest);
         return true;
     }
 

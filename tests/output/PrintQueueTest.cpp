@@ -262,7 +262,9 @@ TEST_F(PrintQueue, AQueueTakesTheJobOnceAndARefusalIsTold)
     script.clear();
     PrintCurrentCard(*ed);
     EXPECT_TRUE(script.lastMessage().startsWith(
-        QStringLiteral("The card is NOT printed.\r\n\r\n482, The print service (%1) cannot be reached: ").arg(host)))
+        QStringLiteral("The card is NOT printed.\r\n\r\n482, The print service (%1) is not running or cannot be "
+                       "reached (")
+            .arg(host)))
         << script.lastMessage().toStdString();
 }
 
