@@ -19,8 +19,11 @@
 
 #include <cups/cups.h>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <memory>
 
@@ -129,6 +132,8 @@ protected:
 
         daemon = std::make_unique<QProcess>();
         daemon->setProcessChannelMode(QProcess::MergedChannels);
+        // The scheduler ends with the test even when the test is killed.
+        daemon->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         daemon->start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), d.filePath(QStringLiteral("cupsd.conf")),
                               QStringLiteral("-s"), d.filePath(QStringLiteral("cups-files.conf"))});
         if (!daemon->waitForStarted(10000))
