@@ -4,11 +4,11 @@
 #include "output/Composition.h"
 #include "platform/Dialogs.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 
 namespace vh::output {
 
@@ -20,26 +20,11 @@ constexpr double kPixelsPerInch = 96.0;
 constexpr double kMargin = 40;
 constexpr double kGap = 20;
 
-class DefaultPrinter final : public PrintTarget {
-public:
-    std::unique_ptr<QPrinter> open(QString& why) override
-    {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) {
-            why = QStringLiteral("No printer is installed.");
-            return nullptr;
-        }
-        return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    }
-};
-
 PrintTarget* installed = nullptr;
 
-PrintTarget& defaultTarget()
-{
-    static DefaultPrinter target;
-    return target;
-}
+// Printer failures carry the number of a printer error, the way the
+// writers' failures carry theirs.
+constexpr int kPrinterError = 482;
 
 bool fail(const QString& why)
 {
@@ -66,7 +51,7 @@ QString titleOf(const CardSet& set, Tab tab)
 
 PrintTarget& printTarget()
 {
-    return installed ? *installed : defaultTarget();
+    return installed ? *installed : systemPrinter();
 }
 
 PrintTarget* installPrintTarget(PrintTarget* t)
@@ -105,38 +90,55 @@ bool PrintCard(EditorHooks& hooks)
     if (card.isNull() || (tab == Tab::Character && piece.isNull()))
         return fail(QStringLiteral("The card could not be drawn."));
 
-    QString why;
-    std::unique_ptr<QPrinter> printer = printTarget().open(why);
-    if (!printer)
-        return fail(why);
-    QPainter painter;
-    if (!painter.begin(printer.get()))
-        return fail(QStringLiteral("The printer did not accept the page."));
-
-    const double scale = printer->resolution() / kPixelsPerInch;
-    painter.scale(scale, scale);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(16);   // 12 points at 96 pixels to the inch
-    font.setBold(false);
-    font.setItalic(false);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const QFontMetricsF fm(font);
-
-    double y = kMargin;
-    auto printLine = [&](const QString& text) {
-        painter.drawText(QPointF(kMargin, y + fm.ascent()), text);
-        y += fm.height();
+    auto printerFailure = [](const QString& why) {
+        return fail(QString::number(kPrinterError) + QStringLiteral(", ") + why);
     };
-    printLine(QStringLiteral("Vornhald Card Set Creator"));
-    printLine(set.Settings.SetName + QStringLiteral(" - ") + titleOf(set, tab));
-    const double cardY = y + kGap;
-    painter.drawImage(QPointF(kMargin, cardY), card);
-    if (!piece.isNull())
-        painter.drawImage(QPointF(kMargin, cardY + card.height() + kGap), piece);
+    QString why;
+    PrintPage sheet;
+    if (!printTarget().choose(sheet, why))
+        return printerFailure(why);
 
-    if (!painter.end() || printer->printerState() == QPrinter::Error)
-        return fail(QStringLiteral("The printer did not accept the page."));
+    // The page goes to the printer as a PDF, so the print service tells
+    // whether it took the job; a painter on a printer would not.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    const QString title = set.Settings.SetName + QStringLiteral(" - ") + titleOf(set, tab);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Vornhald Card Set Creator"));
+        writer.setResolution(sheet.resolution);
+        writer.setPageLayout(sheet.layout);
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return printerFailure(QStringLiteral("The page could not be made ready for the printer."));
+
+        const double scale = writer.resolution() / kPixelsPerInch;
+        painter.scale(scale, scale);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(16);   // 12 points at 96 pixels to the inch
+        font.setBold(false);
+        font.setItalic(false);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        const QFontMetricsF fm(font);
+
+        double y = kMargin;
+        auto printLine = [&](const QString& text) {
+            painter.drawText(QPointF(kMargin, y + fm.ascent()), text);
+            y += fm.height();
+        };
+        printLine(QStringLiteral("Vornhald Card Set Creator"));
+        printLine(title);
+        const double cardY = y + kGap;
+        painter.drawImage(QPointF(kMargin, cardY), card);
+        if (!piece.isNull())
+            painter.drawImage(QPointF(kMargin, cardY + card.height() + kGap), piece);
+        if (!painter.end())
+            return printerFailure(QStringLiteral("The page could not be made ready for the printer."));
+    }
+    if (!printTarget().submit(title, pdf.data(), why))
+        return printerFailure(why);
     platform::messageBox(QStringLiteral("Printing done!"), platform::Icon::Information, platform::Buttons::Ok,
                          QStringLiteral("Print"));
     return true;

@@ -8,11 +8,13 @@ PACKAGES=(
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
   libgl-dev
-  libjpeg62-turbo-dev libgif-dev libfontconfig-dev
+  libjpeg62-turbo-dev libgif-dev libfontconfig-dev libcups2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
   poppler-utils
+  # the print scheduler and its tools: one printing test runs a private one
+  cups-daemon cups-client
 )
 
 missing=()

@@ -7,7 +7,7 @@
 #include "output/Printing.h"
 
 #include <QAction>
-#include <QPrinter>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -165,12 +165,11 @@ TEST_F(OutputKeys, PagesAndPrintReachTheirCommands)
 
     struct Pdf final : output::PrintTarget {
         QString path;
-        std::unique_ptr<QPrinter> open(QString&) override
+        bool choose(output::PrintPage&, QString&) override { return true; }
+        bool submit(const QString&, const QByteArray& bytes, QString&) override
         {
-            auto p = std::make_unique<QPrinter>();
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setOutputFileName(path);
-            return p;
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
         }
     } pdf;
     pdf.path = tempPath(QStringLiteral("card.pdf"));

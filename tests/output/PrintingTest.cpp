@@ -9,7 +9,7 @@
 #include "FakeEditor.h"
 #include "ReadBack.h"
 
-#include <QPrinter>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -26,22 +26,38 @@ using test::stampColour;
 
 namespace {
 
+// A printer that keeps what it takes in a PDF file, or refuses it.
 class PdfTarget final : public PrintTarget {
 public:
     QString path;
     int resolution = 1200;
+    QPageLayout layout{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()};
     bool none = false;
-    std::unique_ptr<QPrinter> open(QString& why) override
+    QString refuse;        // the printer's reason for refusing every job
+    QStringList titles;    // the names of the jobs taken
+    bool choose(PrintPage& page, QString& why) override
     {
         if (none) {
             why = QStringLiteral("No printer is installed.");
-            return nullptr;
+            return false;
         }
-        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(path);
-        p->setResolution(resolution);
-        return p;
+        page.resolution = resolution;
+        page.layout = layout;
+        return true;
+    }
+    bool submit(const QString& title, const QByteArray& pdf, QString& why) override
+    {
+        if (!refuse.isEmpty()) {
+            why = refuse;
+            return false;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) {
+            why = file.errorString();
+            return false;
+        }
+        titles << title;
+        return true;
     }
 };
 
@@ -173,30 +189,65 @@ TEST_F(Printing, ThePlayingPieceLandsBelowTheCardAtAnyResolution)
     EXPECT_EQ(images(), QStringList({"608x256@96"}));
 }
 
-TEST_F(Printing, NoPrinterOrARefusedPageIsToldAndNothingIsDone)
+TEST_F(Printing, NoPrinterOrARefusedJobIsToldAndNothingIsDone)
 {
     target.none = true;
     PrintCurrentCard(*ed);
     auto msgs = script.messages();
     ASSERT_EQ(msgs.size(), 1u);
-    EXPECT_EQ(msgs[0].text, QStringLiteral("The card is NOT printed.\r\n\r\nNo printer is installed."));
+    EXPECT_EQ(msgs[0].text, QStringLiteral("The card is NOT printed.\r\n\r\n482, No printer is installed."));
     EXPECT_EQ(msgs[0].icon, Icon::Critical);
+    EXPECT_EQ(msgs[0].caption, QStringLiteral("Print"));
 
+    // The printer's own reason reaches the user, and no "Printing done!".
     target.none = false;
-    target.path = root.filePath(QStringLiteral("missing/page.pdf"));
+    target.refuse = QStringLiteral("Destination \"pdf\" is not accepting jobs.");
     script.clear();
     PrintCurrentCard(*ed);
     msgs = script.messages();
     ASSERT_EQ(msgs.size(), 1u);
-    EXPECT_EQ(msgs[0].text, QStringLiteral("The card is NOT printed.\r\n\r\nThe printer did not accept the page."));
+    EXPECT_EQ(msgs[0].text,
+              QStringLiteral("The card is NOT printed.\r\n\r\n482, Destination \"pdf\" is not accepting jobs."));
+    EXPECT_EQ(msgs[0].icon, Icon::Critical);
+    EXPECT_FALSE(QFile::exists(target.path));
 
     // A card that cannot be drawn starts no page.
-    target.path = root.filePath(QStringLiteral("page.pdf"));
+    target.refuse.clear();
     ed->nullFaces = true;
     script.clear();
     PrintCurrentCard(*ed);
     EXPECT_EQ(script.lastMessage(), QStringLiteral("The card is NOT printed.\r\n\r\nThe card could not be drawn."));
     EXPECT_FALSE(QFile::exists(target.path));
+    EXPECT_TRUE(target.titles.isEmpty());
+}
+
+TEST_F(Printing, TheJobIsNamedAfterTheSetAndTheCard)
+{
+    test::addLargeCards(ed->set, 1);
+    ed->set.LargeCards[1].Title = QStringLiteral("DRAGON");
+    ed->set.Settings.SetName = QStringLiteral("Monsters");
+    ed->set.Cards[1].Title = QStringLiteral("GIANT SPIDER");
+    for (Tab tab : {Tab::Card, Tab::LargeCard, Tab::Character, Tab::CardBack}) {
+        ed->tab = tab;
+        PrintCurrentCard(*ed);
+    }
+    EXPECT_EQ(target.titles, QStringList({"Monsters - GIANT SPIDER", "Monsters - DRAGON", "Monsters - Wizard",
+                                          "Monsters - Wizard"}));
+    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {target.path}).contains(QStringLiteral("Monsters - Wizard")));
+}
+
+TEST_F(Printing, ThePageTakesThePrintersSheetAndMargins)
+{
+    target.layout = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(25.4, 12.7, 0, 0),
+                                QPageLayout::Millimeter);
+    PrintCurrentCard(*ed);
+    ASSERT_EQ(script.lastMessage(), QStringLiteral("Printing done!"));
+    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {target.path}).contains(QStringLiteral("612 x 792 pts")));
+    // The card starts 40 pixels inside the printable area: an inch and a
+    // half inch in from the sheet's edges.
+    const QRect face = extentOf(page(), stampColour(Face::Card, 1));
+    EXPECT_NEAR(face.left(), 96 + 40 + 1, 2);
+    EXPECT_GT(face.top(), 48 + 40 + 2 * 16);
 }
 
 TEST_F(Printing, AKindWithoutRecordsPrintsNothing)
