@@ -16,6 +16,7 @@ namespace vh::editor {
 namespace {
 
 using dialogs::place;
+using dialogs::takeFocusOnClick;
 
 QLabel* label(QWidget* parent, const QString& caption, int x, int y, int w = 65, int h = 17,
               QWidget* buddy = nullptr, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
@@ -31,6 +32,7 @@ QToolButton* dots(QWidget* parent, int x, int y, int w = 17, int h = 19)
 {
     auto* b = place(new QToolButton(parent), x, y, w, h);
     b->setText(QStringLiteral("..."));
+    takeFocusOnClick(b);
     return b;
 }
 
@@ -43,6 +45,7 @@ QToolButton* textButton(QWidget* parent, const QString& caption, int x, int y, i
 {
     auto* b = place(new QToolButton(parent), x, y, w, h);
     b->setText(caption);
+    takeFocusOnClick(b);
     return b;
 }
 
@@ -329,8 +332,7 @@ void frmQDV::buildCardBackFrame()
     label(p, QStringLiteral("&Name:"), 16, 24, 41, 17, txtNewCardBackName);
     txtBackText = place(new MultiTextBox(p), 16, 72, 241, 81);
     label(p, QStringLiteral("&Back text:"), 16, 56, 73, 17, txtBackText);
-    cmdBackTextFont = place(new QToolButton(p), 16, 160, 89, 25);
-    cmdBackTextFont->setText(QStringLiteral("&Change font..."));
+    cmdBackTextFont = textButton(p, QStringLiteral("&Change font..."), 16, 160, 89, 25);
     picFontColor = place(new Swatch(p), 184, 162, 33, 17);
     cmdFontColor = dots(p, 224, 162, 17, 17);
     label(p, QStringLiteral("Fon&t color:"), 120, 162, 65, 17, cmdFontColor);
