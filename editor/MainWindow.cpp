@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace vh::editor {
 
 namespace {
@@ -54,6 +56,24 @@ QLabel* counter(QWidget* parent, int x, int y)
     auto* l = place(new QLabel(QStringLiteral("1 (1)"), parent), x, y, 49, 17);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     return l;
+}
+
+// A counter reads up to "32767 (32767)". It grows from its design width
+// only as far as its font needs: into the gap after the delete button
+// first, then into the start of the scroll bar, whose right end stays.
+void fitCounter(QLabel* counter, const QWidget* deleteButton, QWidget* bar)
+{
+    constexpr int kGap = 3;
+    const int needed = counter->fontMetrics().horizontalAdvance(QStringLiteral("32767 (32767)")) + 4;
+    QRect r = counter->geometry();
+    if (needed <= r.width())
+        return;
+    const int left = std::max(deleteButton->geometry().right() + 1 + kGap, r.center().x() - needed / 2);
+    r = QRect(left, r.y(), needed, r.height());
+    counter->setGeometry(r);
+    const QRect b = bar->geometry();
+    const int barLeft = std::max(b.left(), r.right() + 1 + kGap);
+    bar->setGeometry(QRect(QPoint(barLeft, b.top()), b.bottomRight()));
 }
 
 // Toolbar pictures carry light grey where they are transparent.
@@ -216,6 +236,7 @@ void frmQDV::buildCardFrame()
     cmdCardDelete = place(pictureButton(p, art::deleteGlyph(), QStringLiteral("Delete current card")), 35, 408, 17, 17);
     lblCurrentCard = counter(p, 56, 408);
     hsbCard = place(new HScrollBar(p), 112, 408, 105, 17);
+    fitCounter(lblCurrentCard, cmdCardDelete, hsbCard);
     cmdSort = textButton(p, QStringLiteral("List"), 224, 408, 33, 17);
     lblCardTitle = label(p, QString(), 16, 426, 241, 21, nullptr, Qt::AlignHCenter | Qt::AlignTop);
 }
@@ -261,6 +282,7 @@ void frmQDV::buildLargeFrame()
         place(pictureButton(p, art::deleteGlyph(), QStringLiteral("Delete current card")), 35, 408, 17, 17);
     lblCurrentCardLarge = counter(p, 56, 408);
     hsbCardLarge = place(new HScrollBar(p), 112, 408, 105, 17);
+    fitCounter(lblCurrentCardLarge, cmdCardDeleteLarge, hsbCardLarge);
     cmdSortLarge = textButton(p, QStringLiteral("List"), 224, 408, 33, 17);
     lblCardTitleLarge = label(p, QString(), 112, 424, 145, 21);
 }
@@ -320,6 +342,7 @@ void frmQDV::buildCharacterFrame()
         place(pictureButton(p, art::deleteGlyph(), QStringLiteral("Delete current card")), 27, 416, 17, 17);
     lblCurrentCardCharacter = counter(p, 48, 416);
     hsbCharacter = place(new HScrollBar(p), 104, 416, 105, 17);
+    fitCounter(lblCurrentCardCharacter, cmdCharacterDelete, hsbCharacter);
     cmdSortCharacter = textButton(p, QStringLiteral("List"), 216, 416, 33, 17);
     lblChar = label(p, QString(), 104, 433, 147, 13);
 }
@@ -356,6 +379,7 @@ void frmQDV::buildCardBackFrame()
         place(pictureButton(p, art::deleteGlyph(), QStringLiteral("Delete current card")), 27, 416, 17, 17);
     lblCurrentNewCardBack = counter(p, 48, 416);
     hsbNewCardBack = place(new HScrollBar(p), 104, 416, 153, 17);
+    fitCounter(lblCurrentNewCardBack, cmdNewCardBackDelete, hsbNewCardBack);
 }
 
 } // namespace vh::editor
