@@ -27,9 +27,12 @@ void fitCaption(QWidget* w, int maxWidth)
         w->resize(wanted, w->height());
 }
 
+void takeFocusOnClick(QAbstractButton* button) { button->setFocusPolicy(Qt::StrongFocus); }
+
 QToolButton* pictureButton(QWidget* parent, const QImage& glyph, const QString& toolTip)
 {
     auto* b = new QToolButton(parent);
+    takeFocusOnClick(b);
     b->setIcon(QIcon(QPixmap::fromImage(glyph)));
     b->setIconSize(QSize(8, 8));
     if (!toolTip.isEmpty())

@@ -30,6 +30,10 @@ void fitCaption(QWidget* w, int maxWidth);
 
 QLabel* label(QWidget* parent, const QString& caption, int x, int y, int w, int h, QWidget* buddy = nullptr);
 
+// A clicked button takes the focus, as a command button does, so the box
+// the user leaves finishes its edit before the button's command runs.
+void takeFocusOnClick(QAbstractButton* button);
+
 // A small push button that shows an 8 x 8 glyph (add, delete).
 QToolButton* pictureButton(QWidget* parent, const QImage& glyph, const QString& toolTip);
 QToolButton* addButton(QWidget* parent);      // "Add a new card"

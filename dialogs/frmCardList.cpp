@@ -4,6 +4,8 @@
 
 #include <QHeaderView>
 
+#include <cmath>
+
 namespace vh::dialogs {
 
 namespace {
@@ -94,11 +96,14 @@ frmCardList::frmCardList(const CardSet& set, QWidget* parent) : QDialog(parent)
     lvCard = rowList(this, model, 8, 8, 465, 377);
     lvCard->setSelectionMode(QAbstractItemView::SingleSelection);
     lvCard->header()->setSectionsMovable(false);
-    // Three text columns of two sevenths and the narrow "Picture" column.
-    const int w = lvCard->width();
+    // Three text columns of two sevenths less 10 and the narrow "Picture"
+    // column of one seventh, together 30 short of the list's width. The
+    // sevenths are exact: only each column's width is rounded.
+    const double seventh = lvCard->width() / 7.0;
+    const int textColumn = int(std::nearbyint(2 * seventh - 10));
     for (int c = 0; c < 3; ++c)
-        lvCard->header()->resizeSection(c, 2 * (w / 7) - 10);
-    lvCard->header()->resizeSection(3, w / 7);
+        lvCard->header()->resizeSection(c, textColumn);
+    lvCard->header()->resizeSection(3, int(std::nearbyint(seventh)));
 
     cmdClose = place(new QPushButton(QStringLiteral("Close"), this), 416, 392, 57, 25);
     cmdClose->setAutoDefault(false);

@@ -78,6 +78,7 @@ QToolButton* dots(QWidget* parent, int x, int y)
 {
     auto* b = place(new QToolButton(parent), x, y, 17, 19);
     b->setText(QStringLiteral("..."));
+    takeFocusOnClick(b);
     return b;
 }
 

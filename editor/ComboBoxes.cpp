@@ -10,9 +10,81 @@
 #include "render/PictureStore.h"
 #include "render/Render.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <utility>
+
 namespace vh::editor {
 
 namespace {
+
+// While the list of an editable box is open the keyboard belongs to the
+// list. What the user types still goes into the box's text, and so into
+// the card, and the list marks the first item that begins with it; the
+// arrows, Return and Escape keep moving, choosing and closing in the list.
+class TypingIntoOpenList final : public QObject {
+public:
+    explicit TypingIntoOpenList(ComboBox* box) : QObject(box), box_(box) { box->view()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != box_->view() || !box_->lineEdit())
+            return false;
+        if (event->type() == QEvent::Show)
+            opened_ = true;
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (typesText(*key)) {
+            // The first key after the list opened replaces the whole text.
+            if (std::exchange(opened_, false))
+                box_->selectAllText();
+            QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                           ushort(key->count()));
+            QCoreApplication::sendEvent(box_->lineEdit(), &copy);
+            markTypedItem();
+            return true;
+        }
+        // Return with no item marked closes the list and keeps the typed text.
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && !box_->view()->currentIndex().isValid()) {
+            box_->hidePopup();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static bool typesText(const QKeyEvent& key)
+    {
+        if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        if (key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete)
+            return true;
+        const QString t = key.text();
+        return !t.isEmpty() && t.at(0).isPrint();
+    }
+
+    void markTypedItem()
+    {
+        QAbstractItemView* list = box_->view();
+        const int marked = box_->listIndex();
+        if (marked < 0) {
+            list->setCurrentIndex(QModelIndex());
+            return;
+        }
+        const QModelIndex item = list->model()->index(marked, box_->modelColumn(), list->rootIndex());
+        list->setCurrentIndex(item);
+        list->scrollTo(item);
+    }
+
+    ComboBox* box_;
+    bool opened_ = false;
+};
 
 // The type captions of the ordinary card's preview.
 void showTypeCaptions(render::CardPreviews& p, const Card& c)
@@ -266,10 +338,13 @@ void connectComboBoxes(frmQDV& w)
     for (int i = 0; i < 4; ++i)
         QObject::connect(w.cboCharAttr[size_t(i)], &ComboBox::click, &w, [&w, i] { w.cboCharAttr_Click(i); });
     QObject::connect(w.cboCharacterCardback, &ComboBox::click, &w, &frmQDV::cboCharacterCardback_Click);
-    // Typing replaces the whole text of a box that has just got the focus.
+    // Typing replaces the whole text of a box that has just got the focus,
+    // and reaches the text while the box's list is open.
     for (ComboBox* box : {w.cboType, w.cboNumber, w.cboStartArea, w.cboAlignment, w.cboCharAttr[0], w.cboCharAttr[1],
-                          w.cboCharAttr[2], w.cboCharAttr[3]})
+                          w.cboCharAttr[2], w.cboCharAttr[3]}) {
         QObject::connect(box, &ComboBox::gotFocus, box, &ComboBox::selectAllText);
+        new TypingIntoOpenList(box);
+    }
 }
 
 } // namespace vh::editor

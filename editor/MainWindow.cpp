@@ -11,11 +11,14 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace vh::editor {
 
 namespace {
 
 using dialogs::place;
+using dialogs::takeFocusOnClick;
 
 QLabel* label(QWidget* parent, const QString& caption, int x, int y, int w = 65, int h = 17,
               QWidget* buddy = nullptr, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
@@ -31,6 +34,7 @@ QToolButton* dots(QWidget* parent, int x, int y, int w = 17, int h = 19)
 {
     auto* b = place(new QToolButton(parent), x, y, w, h);
     b->setText(QStringLiteral("..."));
+    takeFocusOnClick(b);
     return b;
 }
 
@@ -43,6 +47,7 @@ QToolButton* textButton(QWidget* parent, const QString& caption, int x, int y, i
 {
     auto* b = place(new QToolButton(parent), x, y, w, h);
     b->setText(caption);
+    takeFocusOnClick(b);
     return b;
 }
 
@@ -51,6 +56,24 @@ QLabel* counter(QWidget* parent, int x, int y)
     auto* l = place(new QLabel(QStringLiteral("1 (1)"), parent), x, y, 49, 17);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     return l;
+}
+
+// A counter reads up to "32767 (32767)". It grows from its design width
+// only as far as its font needs: into the gap after the delete button
+// first, then into the start of the scroll bar, whose right end stays.
+void fitCounter(QLabel* counter, const QWidget* deleteButton, QWidget* bar)
+{
+    constexpr int kGap = 3;
+    const int needed = counter->fontMetrics().horizontalAdvance(QStringLiteral("32767 (32767)")) + 4;
+    QRect r = counter->geometry();
+    if (needed <= r.width())
+        return;
+    const int left = std::max(deleteButton->geometry().right() + 1 + kGap, r.center().x() - needed / 2);
+    r = QRect(left, r.y(), needed, r.height());
+    counter->setGeometry(r);
+    const QRect b = bar->geometry();
+    const int barLeft = std::max(b.left(), r.right() + 1 + kGap);
+    bar->setGeometry(QRect(QPoint(barLeft, b.top()), b.bottomRight()));
 }
 
 // Toolbar pictures carry light grey where they are transparent.
@@ -213,6 +236,7 @@ void frmQDV::buildCardFrame()
     cmdCardDelete = place(pictureButton(p, art::deleteGlyph(), QStringLiteral("Delete current card")), 35, 408, 17, 17);
     lblCurrentCard = counter(p, 56, 408);
     hsbCard = place(new HScrollBar(p), 112, 408, 105, 17);
+    fitCounter(lblCurrentCard, cmdCardDelete, hsbCard);
     cmdSort = textButton(p, QStringLiteral("List"), 224, 408, 33, 17);
     lblCardTitle = label(p, QString(), 16, 426, 241, 21, nullptr, Qt::AlignHCenter | Qt::AlignTop);
 }
@@ -258,6 +282,7 @@ void frmQDV::buildLargeFrame()
         place(pictureButton(p, art::deleteGlyph(), QStringLiteral("Delete current card")), 35, 408, 17, 17);
     lblCurrentCardLarge = counter(p, 56, 408);
     hsbCardLarge = place(new HScrollBar(p), 112, 408, 105, 17);
+    fitCounter(lblCurrentCardLarge, cmdCardDeleteLarge, hsbCardLarge);
     cmdSortLarge = textButton(p, QStringLiteral("List"), 224, 408, 33, 17);
     lblCardTitleLarge = label(p, QString(), 112, 424, 145, 21);
 }
@@ -317,6 +342,7 @@ void frmQDV::buildCharacterFrame()
         place(pictureButton(p, art::deleteGlyph(), QStringLiteral("Delete current card")), 27, 416, 17, 17);
     lblCurrentCardCharacter = counter(p, 48, 416);
     hsbCharacter = place(new HScrollBar(p), 104, 416, 105, 17);
+    fitCounter(lblCurrentCardCharacter, cmdCharacterDelete, hsbCharacter);
     cmdSortCharacter = textButton(p, QStringLiteral("List"), 216, 416, 33, 17);
     lblChar = label(p, QString(), 104, 433, 147, 13);
 }
@@ -329,8 +355,7 @@ void frmQDV::buildCardBackFrame()
     label(p, QStringLiteral("&Name:"), 16, 24, 41, 17, txtNewCardBackName);
     txtBackText = place(new MultiTextBox(p), 16, 72, 241, 81);
     label(p, QStringLiteral("&Back text:"), 16, 56, 73, 17, txtBackText);
-    cmdBackTextFont = place(new QToolButton(p), 16, 160, 89, 25);
-    cmdBackTextFont->setText(QStringLiteral("&Change font..."));
+    cmdBackTextFont = textButton(p, QStringLiteral("&Change font..."), 16, 160, 89, 25);
     picFontColor = place(new Swatch(p), 184, 162, 33, 17);
     cmdFontColor = dots(p, 224, 162, 17, 17);
     label(p, QStringLiteral("Fon&t color:"), 120, 162, 65, 17, cmdFontColor);
@@ -354,6 +379,7 @@ void frmQDV::buildCardBackFrame()
         place(pictureButton(p, art::deleteGlyph(), QStringLiteral("Delete current card")), 27, 416, 17, 17);
     lblCurrentNewCardBack = counter(p, 48, 416);
     hsbNewCardBack = place(new HScrollBar(p), 104, 416, 153, 17);
+    fitCounter(lblCurrentNewCardBack, cmdNewCardBackDelete, hsbNewCardBack);
 }
 
 } // namespace vh::editor

@@ -21,10 +21,28 @@ Label* watermark(QWidget* parent, double l, double t, double w)
     return new Label(parent, l, t, w, 9, kWatermarkLayout, A::Center, kSmall525, kLightGrey);
 }
 
+// The autonumber shows the whole number whatever its length, as the card
+// prints it; the layout keeps its narrow label.
+Label* autonumber(Label* l)
+{
+    l->setSingleLine(true);
+    l->hide();
+    return l;
+}
+
 PictureBox* hiddenBox(PictureBox* b)
 {
     b->hide();
     return b;
+}
+
+// The set symbol lies on the card as the renderers paint it: a GIF's
+// transparent colour shows the card under it.
+PictureBox* symbolBox(PictureBox* b)
+{
+    b->setAutoSize(true);
+    b->setSeeThrough(true);
+    return hiddenBox(b);
 }
 
 } // namespace
@@ -52,16 +70,14 @@ CardPreviews::CardPreviews(QWidget* window)
     lblBold = new Label(picCard, 5, 148, 139, 1, QString(), A::Center, kSmall675Bold);
     lblInformation = new Label(picCard, 5, 151, 139, 90, QString(), A::Left, kSmall675);
     lblWatermark[0] = watermark(picCard, 55, 245, 40);
-    lblAutonumber = new Label(picCard, 134, 245, 13, 9, QStringLiteral("0"), A::Right, kSmall525);
-    lblAutonumber->hide();
+    lblAutonumber = autonumber(new Label(picCard, 134, 245, 13, 9, QStringLiteral("0"), A::Right, kSmall525));
     picFrame = new PictureBox(picCard, 5, 40, 139, 105, true, kWindowBackground, ScaleMode::Twips);
     picImage = new PictureBox(picFrame, 120, 120, 855, 735, false, kWindowBackground, ScaleMode::Twips);
     picImage->setAutoSize(true);
     // The card paints the artist strip over its picture; a frame moved onto
     // the card's edge in fit mode passes under the strip here as well.
     picArtistDest = new PictureBox(picCard, 0, 40, 5, 180, false, kWhite, ScaleMode::Twips);
-    picSymbol = hiddenBox(new PictureBox(picCard, 0, 245, 5, 5, false, kWindowBackground));
-    picSymbol->setAutoSize(true);
+    picSymbol = symbolBox(new PictureBox(picCard, 0, 245, 5, 5, false, kWindowBackground));
 
     // ---- Large card
     picCardLarge = new PictureBox(window, 8, 267, 304, 256, true, kWindowBackground);
@@ -71,15 +87,13 @@ CardPreviews::CardPreviews(QWidget* window)
     lblTitleLarge = new Label(picCardLarge, 134, 8, 162, 25, QStringLiteral("LARGE CARD 1"), A::CenterUnrounded,
                               kSmall675Bold);
     lblInformationLarge = new Label(picCardLarge, 134, 32, 162, 212, QString(), A::Left, kSmall675);
-    lblAutonumberLarge = new Label(picCardLarge, 0, 246, 13, 9, QStringLiteral("0"), A::Left, kSmall525);
-    lblAutonumberLarge->hide();
+    lblAutonumberLarge = autonumber(new Label(picCardLarge, 0, 246, 13, 9, QStringLiteral("0"), A::Left, kSmall525));
     lblWatermark[1] = watermark(picCardLarge, 132, 246, 40);
     picFrameLarge = new PictureBox(picCardLarge, 8, 8, 121, 238, true, kWindowBackground, ScaleMode::Twips);
     picImageLarge = new PictureBox(picFrameLarge, 240, 240, 495, 735, false, kWindowBackground,
                                    ScaleMode::Twips);
     picImageLarge->setAutoSize(true);
-    picSymbolLarge = hiddenBox(new PictureBox(picCardLarge, 294, 246, 9, 9, false, kWindowBackground));
-    picSymbolLarge->setAutoSize(true);
+    picSymbolLarge = symbolBox(new PictureBox(picCardLarge, 294, 246, 9, 9, false, kWindowBackground));
 
     // ---- Character card
     picCharacter = new PictureBox(window, 8, 267, 304, 256, true, kBlack);
@@ -109,16 +123,14 @@ CardPreviews::CardPreviews(QWidget* window)
     lblSpecialTitle = new Label(picBackgroundChar, 128, 28, 144, 11, QStringLiteral("SPECIAL ABILITIES"),
                                 A::Center, kSmall675Bold);
     lblSpecial = new Label(picBackgroundChar, 128, 43, 144, 177, QString(), A::Left, kSmall675);
-    lblAutonumberCharacter = new Label(picBackgroundChar, 2, 220, 13, 9, QStringLiteral("0"), A::Left,
-                                       kSmall525);
-    lblAutonumberCharacter->hide();
+    lblAutonumberCharacter =
+        autonumber(new Label(picBackgroundChar, 2, 220, 13, 9, QStringLiteral("0"), A::Left, kSmall525));
     lblWatermark[2] = watermark(picBackgroundChar, 113, 220, 40);
     picFrameCharacter = new PictureBox(picBackgroundChar, 1, 1, 121, 220, false, kWhite, ScaleMode::Twips);
     picImageCharacter = new PictureBox(picFrameCharacter, 360, 360, 495, 735, false, kWindowBackground,
                                        ScaleMode::Twips);
     picImageCharacter->setAutoSize(true);
-    picSymbolCharacter = hiddenBox(new PictureBox(picBackgroundChar, 265, 218, 9, 9, false, kWindowBackground));
-    picSymbolCharacter->setAutoSize(true);
+    picSymbolCharacter = symbolBox(new PictureBox(picBackgroundChar, 265, 218, 9, 9, false, kWindowBackground));
 
     // ---- Playing piece
     picPlayingPiece = new PictureBox(window, 8, 267, 152, 256, true, kWindowBackground);

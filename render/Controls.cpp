@@ -209,6 +209,12 @@ void Label::setAutoSize(bool on)
         fitToCaption();
 }
 
+void Label::setSingleLine(bool on)
+{
+    singleLine_ = on;
+    redraw();
+}
+
 void Label::fitToCaption()
 {
     const QFontMetrics fm = cardMetrics(cardFont(font_));
@@ -234,7 +240,7 @@ void Label::paintText(QPainter& p) const
     p.setFont(font);
     p.setPen(QColor(toQRgb(fore_)));
     const double w = widthPx();
-    const auto lines = wordWrap(caption_, autoSize_ ? 1e9 : w,
+    const auto lines = wordWrap(caption_, autoSize_ || singleLine_ ? 1e9 : w,
                                 [&fm](const QString& s) { return double(fm.horizontalAdvance(s)); });
     for (const WrappedLine& line : lines) {
         const int tw = fm.horizontalAdvance(line.text);
@@ -301,6 +307,25 @@ void PictureBox::setAutoSize(bool on)
         setGeometryPx(leftPx(), topPx(), picture_.width() + 2 * borderPx(), picture_.height() + 2 * borderPx());
 }
 
+void PictureBox::setSeeThrough(bool on)
+{
+    seeThrough_ = on;
+    setAttribute(Qt::WA_OpaquePaintEvent, !on);
+    update();
+    if (parentWidget())
+        parentWidget()->update();
+}
+
+void PictureBox::updateContainer()
+{
+    if (seeThrough_ && parentWidget())
+        parentWidget()->update();
+}
+
+void PictureBox::moveEvent(QMoveEvent*) { updateContainer(); }
+void PictureBox::showEvent(QShowEvent*) { updateContainer(); }
+void PictureBox::hideEvent(QHideEvent*) { updateContainer(); }
+
 void PictureBox::setBackColor(Colour c)
 {
     settle();
@@ -355,6 +380,7 @@ void PictureBox::Cls()
 void PictureBox::recompose()
 {
     settle();
+    updateContainer();
     if (!image_.isNull()) {
         // An opaque picture over the whole face hides the back colour.
         const bool covered = hasPicture() && !picture_.hasAlphaChannel() && picture_.width() >= image_.width()
@@ -570,10 +596,22 @@ void PictureBox::paintEvent(QPaintEvent*)
         p.setPen(Qt::black);
         p.drawRect(0, 0, width() - 1, height() - 1);
     }
+    if (seeThrough_)
+        return;   // the container has painted it
     p.drawImage(b, b, image_);
+    const QRegion inside(rect().adjusted(b, b, -b, -b));
+    // See-through boxes lie on the face under the texts, as on the card.
+    for (QObject* child : children()) {
+        const auto* box = qobject_cast<const PictureBox*>(child);
+        if (!box || !box->seeThrough_ || box->isHidden() || !box->hasPicture())
+            continue;
+        p.save();
+        p.setClipRegion(inside);
+        p.drawImage(box->pos() + QPoint(box->borderPx(), box->borderPx()), box->Picture());
+        p.restore();
+    }
     // Text that runs past its label shows on the card as it does on the
     // written one: a break character beyond the right edge, lines below.
-    const QRegion inside(rect().adjusted(b, b, -b, -b));
     for (QObject* child : children()) {
         const auto* label = qobject_cast<const Label*>(child);
         if (!label || label->isHidden() || label->Caption().isEmpty())

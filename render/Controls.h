@@ -111,6 +111,11 @@ public:
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool on);
 
+    // A caption kept on one line however narrow the label, as a renderer
+    // prints a number: it runs past the label's edge instead of breaking.
+    bool SingleLine() const { return singleLine_; }
+    void setSingleLine(bool on);
+
     // Draws the caption as the label shows it, the label's top-left at the
     // painter's origin. Text may run past the label's edges, as it does on
     // the written card; the box holding the label shows that part.
@@ -131,6 +136,7 @@ private:
     FontStyle font_;
     Colour fore_;
     bool autoSize_ = false;
+    bool singleLine_ = false;
 };
 
 // A picture box: a retained image of its face (what is drawn stays), a
@@ -160,6 +166,12 @@ public:
     // Sizes itself to its picture (picture size plus the border).
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool on);
+
+    // On screen the picture lies on the container's face under its texts,
+    // and its see-through parts show the face: the container paints it, as
+    // a renderer paints it on the card (the set symbol).
+    bool SeeThrough() const { return seeThrough_; }
+    void setSeeThrough(bool on);
 
     Colour BackColor() const { return back_; }
     // Like the old picture boxes: a new back colour clears the drawing.
@@ -232,9 +244,14 @@ protected:
     void sizeChanged() override;
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void moveEvent(QMoveEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void hideEvent(QHideEvent*) override;
 
 private:
     friend class Control;
+    // A see-through box is painted by its container: it repaints there.
+    void updateContainer();
     // Gives the box a picture set for later, before anything uses either.
     void settle() const
     {
@@ -249,6 +266,7 @@ private:
     bool border_;
     ScaleMode scale_;
     bool autoSize_ = false;
+    bool seeThrough_ = false;
     Colour back_;
     Colour fore_ = kWindowText;
     Colour fill_ = kBlack;

@@ -60,10 +60,14 @@ TEST_F(CardListTest, OrdinaryCardRowsShowTypeBackAndWhetherThereIsAPicture)
         EXPECT_EQ(d.cmdClose->geometry(), QRect(416, 392, 57, 25));
         EXPECT_FALSE(d.cmdUp->isVisible());
         QStringList headings;
+        int widths = 0;
         for (int s = 0; s < 4; ++s) {
             headings << d.model->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
-            EXPECT_EQ(d.lvCard->header()->sectionSize(s), s < 3 ? 122 : 66);
+            EXPECT_EQ(d.lvCard->header()->sectionSize(s), s < 3 ? 123 : 66);
+            widths += d.lvCard->header()->sectionSize(s);
         }
+        // Two sevenths less 10 three times and one seventh: 30 short of the list.
+        EXPECT_EQ(widths, d.lvCard->width() - 30);
         EXPECT_EQ(headings, (QStringList{"Card", "Type", "Back", "Picture"}));
         ASSERT_EQ(d.model->rowCount(), 4);
         const QString kind1 = set().CardBackKinds[1].Name;

@@ -2,6 +2,7 @@
 // defaults of new cards, and what deleting a row does to the cards.
 
 #include "DialogFixture.h"
+#include "editor/ThroughWindow.h"
 
 #include "dialogs/frmSetInfo.h"
 #include "render/PictureStore.h"
@@ -385,6 +386,70 @@ TEST_F(SetInfoTest, PictureThatDoesNotLoadChangesNothing)
     w().cmdCardAdd_Click();
     EXPECT_EQ(set().Cards[2].BackgroundPath, bgPath);
     EXPECT_EQ(savedAndReopened().DefaultBackground, bgPath);
+}
+
+// The mouse on the shown dialog: a clicked add or delete button takes the
+// focus, so the name box the user leaves fills its reversed twin first.
+TEST_F(SetInfoTest, RowsAddedAndDeletedWithTheMouse)
+{
+    const QString pic = picture(QStringLiteral("dragon.bmp"), QColor(200, 20, 20), 150, 254);
+    customize([&](frmSetInfo& d) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QWindow* win = d.windowHandle();
+        clickThroughWindow(d.tabSet, d.tabSet->tabRect(1).center());
+        ASSERT_TRUE(d.fraCT->isVisible());
+
+        // A name typed only into the first box, then "+".
+        clickThroughWindow(d.txtCTName);
+        typeThroughWindow(win, "HERO");
+        clickThroughWindow(d.cmdCTAdd);
+        EXPECT_TRUE(dialogs.messages().empty()) << dialogs.lastMessage().toStdString();
+        ASSERT_EQ(set().NumCardTypes, 16);
+        EXPECT_EQ(set().CardTypes[16].TypeLeft, QStringLiteral("HERO"));
+        EXPECT_EQ(set().CardTypes[16].TypeRight, QStringLiteral("HERO"));
+        EXPECT_EQ(set().CardTypes[16].Number, -1);
+        EXPECT_EQ(d.focusWidget(), d.txtCTName);
+        EXPECT_TRUE(d.txtCTNameRev->text().isEmpty());
+
+        // Both lines, each box left by a click into the next one.
+        typeThroughWindow(win, "ENEMY-");
+        clickThroughWindow(d.txtCTName2);
+        typeThroughWindow(win, "Beast");
+        clickThroughWindow(d.txtCTNumber);
+        typeThroughWindow(win, "3");
+        clickThroughWindow(d.cmdCTAdd);
+        ASSERT_EQ(set().NumCardTypes, 17);
+        const CardType& beast = set().CardTypes[17];
+        EXPECT_EQ(QStringList({beast.TypeLeft, beast.SubTypeLeft, beast.TypeRight, beast.SubTypeRight}),
+                  QStringList({"ENEMY-", "Beast", "ENEMY-", "Beast"}));
+        EXPECT_EQ(beast.Number, 3);
+        ASSERT_EQ(d.lstCT->count(), 2);
+        EXPECT_EQ(d.lstCT->item(1)->text(), QStringLiteral("ENEMY-Beast (3)"));
+
+        clickThroughWindow(d.lstCT, d.lstCT->visualItemRect(d.lstCT->item(0)).center());
+        clickThroughWindow(d.cmdCTDelete);
+        EXPECT_EQ(d.focusWidget(), d.cmdCTDelete);
+        EXPECT_EQ(set().NumCardTypes, 16);
+        EXPECT_EQ(set().CardTypes[16].TypeLeft, QStringLiteral("ENEMY-"));
+
+        // The card back row: picture, name, "+", then delete it again.
+        clickThroughWindow(d.tabSet, d.tabSet->tabRect(0).center());
+        ASSERT_TRUE(d.fraCB->isVisible());
+        dialogs.file(pic, 2);
+        clickThroughWindow(d.cmdCBPic);
+        EXPECT_EQ(d.focusWidget(), d.txtCBName);
+        typeThroughWindow(win, "DRAGON");
+        clickThroughWindow(d.cmdCBAdd);
+        EXPECT_EQ(d.focusWidget(), d.cmdCBAdd);
+        ASSERT_EQ(set().NumCardBackKinds, 28);
+        EXPECT_EQ(set().CardBackKinds[28].Name, QStringLiteral("DRAGON"));
+        EXPECT_EQ(set().CardBackKinds[28].PicturePath, pic);
+        ASSERT_EQ(d.lstCB->count(), 1);
+        clickThroughWindow(d.lstCB, d.lstCB->visualItemRect(d.lstCB->item(0)).center());
+        clickThroughWindow(d.cmdCBDelete);
+        EXPECT_EQ(set().NumCardBackKinds, 27);
+        EXPECT_TRUE(dialogs.messages().empty()) << dialogs.lastMessage().toStdString();
+    });
 }
 
 TEST_F(SetInfoTest, DialogIsKeptWithItsTabAndFolder)

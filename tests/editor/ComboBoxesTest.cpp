@@ -2,6 +2,7 @@
 // record and its preview; "User defined" adds a card back kind from a file.
 
 #include "FieldsSupport.h"
+#include "ThroughWindow.h"
 
 #include "render/PictureStore.h"
 
@@ -92,6 +93,80 @@ TEST_F(ComboBoxes, TypingWithTheListOpenTakesTheMarkedType)
     EXPECT_EQ(card().TypeLeft, QStringLiteral("SPELL"));
     EXPECT_EQ(card().TypeRight, set().CardTypes[size_t(row)].TypeRight);
     w().cboType->hidePopup();
+}
+
+// Keys from the keyboard while the list is open: the list has the keyboard,
+// yet the letters go into the box's text and so into the card, while the
+// arrows, Return and Escape still work the list.
+TEST_F(ComboBoxes, KeysTypedIntoTheOpenListReachTheBoxAndTheCard)
+{
+    w().show();
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    editor::ComboBox* box = w().cboType;
+    const QString number = card().Number;
+    const int spell = typeRow(QStringLiteral("SPELL"));
+    // F4 on the box opens its list.
+    auto openList = [&] {
+        box->setFocus(Qt::TabFocusReason);
+        pressThroughWindow(w().windowHandle(), Qt::Key_F4);
+        return QTest::qWaitFor([box] { return box->view()->isVisible(); }, 2000);
+    };
+    if (!openList())
+        GTEST_SKIP() << "the platform opens no list";
+    QWindow* list = box->view()->window()->windowHandle();
+    ASSERT_NE(list, nullptr);
+
+    // The first key replaces the whole text, the next ones add to it.
+    typeThroughWindow(list, "SPE");
+    EXPECT_TRUE(box->view()->isVisible());
+    EXPECT_EQ(box->lineEdit()->text(), QStringLiteral("SPE"));
+    EXPECT_EQ(card().TypeIndex, spell);
+    EXPECT_EQ(card().TypeLeft, QStringLiteral("SPELL"));
+    EXPECT_EQ(card().TypeRight, set().CardTypes[size_t(spell)].TypeRight);
+    EXPECT_EQ(typeCaptions()[0], QStringLiteral("SPELL"));
+    EXPECT_EQ(box->view()->currentIndex().row(), spell - 1);   // the list marks it
+    EXPECT_EQ(card().Number, number);
+
+    // Backspace edits the text as well; a text no item begins with is the card's own.
+    pressThroughWindow(list, Qt::Key_Backspace);
+    EXPECT_EQ(box->lineEdit()->text(), QStringLiteral("SP"));
+    typeThroughWindow(list, "Q");
+    EXPECT_EQ(box->lineEdit()->text(), QStringLiteral("SPQ"));
+    EXPECT_EQ(card().TypeIndex, -1);
+    EXPECT_EQ(card().TypeLeft, QStringLiteral("SPQ"));
+    EXPECT_EQ(typeCaptions(), QStringList({"SPQ", "SPQ", "", ""}));
+    EXPECT_FALSE(box->view()->currentIndex().isValid());
+    // Return with nothing marked closes the list and keeps the typed type.
+    pressThroughWindow(list, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([box] { return !box->view()->isVisible(); }, 2000));
+    EXPECT_EQ(box->lineEdit()->text(), QStringLiteral("SPQ"));
+    EXPECT_EQ(card().TypeLeft, QStringLiteral("SPQ"));
+
+    // The arrows still move in the list and Return chooses the marked row.
+    ASSERT_TRUE(openList());
+    list = box->view()->window()->windowHandle();
+    typeThroughWindow(list, "SPE");
+    EXPECT_EQ(box->lineEdit()->text(), QStringLiteral("SPE"));
+    pressThroughWindow(list, Qt::Key_Down);
+    EXPECT_EQ(box->view()->currentIndex().row(), spell);
+    EXPECT_EQ(box->lineEdit()->text(), QStringLiteral("SPE"));
+    pressThroughWindow(list, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([box] { return !box->view()->isVisible(); }, 2000));
+    const CardType& next = set().CardTypes[size_t(spell + 1)];
+    EXPECT_EQ(card().TypeIndex, spell + 1);
+    EXPECT_EQ(card().TypeLeft, next.TypeLeft);
+    EXPECT_EQ(box->lineEdit()->text(), next.TypeLeft + next.SubTypeLeft);
+
+    // Escape closes the list and leaves the card as the typing made it.
+    ASSERT_TRUE(openList());
+    list = box->view()->window()->windowHandle();
+    typeThroughWindow(list, "SPE");
+    pressThroughWindow(list, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([box] { return !box->view()->isVisible(); }, 2000));
+    EXPECT_EQ(card().TypeIndex, spell);
+    EXPECT_EQ(card().TypeLeft, QStringLiteral("SPELL"));
+    EXPECT_EQ(box->lineEdit()->text(), QStringLiteral("SPE"));
 }
 
 TEST_F(ComboBoxes, NumberChosenOrTypedIsStoredAsItStands)

@@ -418,6 +418,37 @@ TEST_F(WindowTest, ScrollBarMovesThroughTheCardsAndTheDrawingFollows)
     EXPECT_EQ(set().CurrentCard, 4);
 }
 
+// Every counter holds the longest it can read, the largest index of the
+// largest set, between its delete button and its scroll bar.
+TEST_F(WindowTest, CountersHoldTheLargestIndexAndCount)
+{
+    struct Row {
+        QLabel* counter;
+        QWidget* deleteButton;
+        QWidget* bar;
+        int barRight;
+    };
+    const Row rows[] = {{w().lblCurrentCard, w().cmdCardDelete, w().hsbCard, 216},
+                        {w().lblCurrentCardLarge, w().cmdCardDeleteLarge, w().hsbCardLarge, 216},
+                        {w().lblCurrentCardCharacter, w().cmdCharacterDelete, w().hsbCharacter, 208},
+                        {w().lblCurrentNewCardBack, w().cmdNewCardBackDelete, w().hsbNewCardBack, 256}};
+    for (const Row& r : rows) {
+        const QString longest = QStringLiteral("32767 (32767)");
+        EXPECT_LE(r.counter->fontMetrics().horizontalAdvance(longest), r.counter->contentsRect().width())
+            << r.counter->objectName().toStdString();
+        EXPECT_GT(r.counter->x(), r.deleteButton->geometry().right());
+        EXPECT_LT(r.counter->geometry().right(), r.bar->x());
+        EXPECT_EQ(r.bar->geometry().right(), r.barRight);
+        EXPECT_GE(r.bar->width(), 60);   // still a bar to drag
+    }
+
+    openFromToolbar(writeSet(QStringLiteral("long.kbx"), makeSet(1234)));
+    w().hsbCard->setValue(1234);
+    EXPECT_EQ(w().lblCurrentCard->text(), QStringLiteral("1234 (1234)"));
+    EXPECT_LE(w().lblCurrentCard->fontMetrics().horizontalAdvance(w().lblCurrentCard->text()),
+              w().lblCurrentCard->contentsRect().width());
+}
+
 TEST_F(WindowTest, DraggingTheThumbShowsTheTitleLineUntilReleased)
 {
     CardSet s = makeSet(5);
