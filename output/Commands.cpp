@@ -24,7 +24,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kCrLf2 = QStringLiteral("\r\n\r\n");
-constexpr int kListedFailures = 10;
 
 enum class Kind { Card, Large, Character, NewBack };
 
@@ -413,11 +412,11 @@ void ReportRun(const QString& summary, const QStringList& failed, const QString&
 {
     QString message = summary;
     if (!failed.isEmpty()) {
+        // Every file, however many: the box scrolls, and this is the only
+        // place the later failures of a run are named.
         message += kCrLf2 + QStringLiteral("Not written:");
-        for (qsizetype k = 0; k < failed.size() && k < kListedFailures; ++k)
-            message += kCrLf + failed[k];
-        if (failed.size() > kListedFailures)
-            message += kCrLf + QStringLiteral("... and %1 more.").arg(failed.size() - kListedFailures);
+        for (const QString& path : failed)
+            message += kCrLf + path;
     }
     platform::messageBox(message, failed.isEmpty() ? platform::Icon::Information : platform::Icon::Critical,
                          platform::Buttons::Ok, title);

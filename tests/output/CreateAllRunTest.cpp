@@ -217,9 +217,8 @@ TEST_F(CreateAllRuns, AVanishedFolderShowsOneFailureBoxAndOneSummary)
     EXPECT_EQ(messages[0].caption, QStringLiteral("Saving the card"));
     EXPECT_EQ(messages[0].icon, Icon::Critical);
     QString summary = QStringLiteral("0 cards are created.") + kCrLf2 + QStringLiteral("Not written:");
-    for (int i = 1; i <= 10; ++i)
+    for (int i = 1; i <= kCards; ++i)
         summary += kCrLf + inOut(QStringLiteral("Card %1.jpg").arg(i));
-    summary += kCrLf + QStringLiteral("... and 40 more.");
     EXPECT_EQ(messages[1].text, summary);
     EXPECT_EQ(messages[1].caption, QStringLiteral("Create cards"));
     EXPECT_EQ(messages[1].icon, Icon::Critical);
