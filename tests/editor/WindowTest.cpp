@@ -692,6 +692,34 @@ const ReplaceCase kReplaceCases[] = {
      false, false},
 };
 
+// A window with an edited set: "Old", two cards, one character, Character tab.
+void startEditedSet(std::unique_ptr<editor::frmQDV>& window)
+{
+    window = std::make_unique<editor::frmQDV>();
+    window->Form_Load(QString());
+    window->txtSetname->setText(QStringLiteral("Old"));
+    window->cmdCardAdd_Click();
+    window->selectTab(3);
+}
+
+void expectSaveQuestion(const Recorded& r)
+{
+    ASSERT_EQ(r.kind, Recorded::Kind::Message);
+    EXPECT_EQ(r.message.text, QStringLiteral("Save current set?"));
+    EXPECT_EQ(r.message.caption, QStringLiteral("Save..."));
+    EXPECT_EQ(r.message.icon, Icon::Question);
+    EXPECT_EQ(r.message.buttons, Buttons::YesNoCancel);
+    EXPECT_EQ(r.message.defaultButton, 1);
+}
+
+void expectEditedSetKept(const CardSet& set, int tab)
+{
+    EXPECT_EQ(set.Settings.SetName, QStringLiteral("Old"));
+    EXPECT_EQ(set.NumCards, 2);
+    EXPECT_EQ(set.NumCharacters, 1);
+    EXPECT_EQ(tab, 3);
+}
+
 TEST_F(WindowTest, NewAsksAndReplacesTheSetOnlyWhenNothingIsLost)
 {
     const QString target = tempPath(QStringLiteral("new.kbx"));
@@ -699,21 +727,12 @@ TEST_F(WindowTest, NewAsksAndReplacesTheSetOnlyWhenNothingIsLost)
     for (const ReplaceCase& c : kReplaceCases) {
         SCOPED_TRACE(c.name);
         QFile::remove(target);
-        window = std::make_unique<editor::frmQDV>();
-        window->Form_Load(QString());
-        w().txtSetname->setText(QStringLiteral("Old"));
-        w().cmdCardAdd_Click();
-        w().selectTab(3);
+        startEditedSet(window);
         dialogs.clear();
         c.script(dialogs, target, badTarget);
         w().tbCardCreator_ButtonClick(QStringLiteral("new"));
-        const auto msgs = dialogs.messages();
-        ASSERT_FALSE(msgs.empty());
-        EXPECT_EQ(msgs[0].text, QStringLiteral("Save current set?"));
-        EXPECT_EQ(msgs[0].caption, QStringLiteral("Save..."));
-        EXPECT_EQ(msgs[0].icon, Icon::Question);
-        EXPECT_EQ(msgs[0].buttons, Buttons::YesNoCancel);
-        EXPECT_EQ(msgs[0].defaultButton, 1);
+        ASSERT_FALSE(dialogs.requests().empty());
+        expectSaveQuestion(dialogs.requests()[0]);
         EXPECT_EQ(QFile::exists(target), c.saved);
         if (c.replaced) {
             EXPECT_EQ(set().Settings.SetName, QStringLiteral("New set"));
@@ -723,10 +742,7 @@ TEST_F(WindowTest, NewAsksAndReplacesTheSetOnlyWhenNothingIsLost)
             EXPECT_FALSE(w().fraCard->isHidden());
             EXPECT_EQ(w().windowTitle(), QStringLiteral("New set - Vornhald Card Set Creator"));
         } else {
-            EXPECT_EQ(set().Settings.SetName, QStringLiteral("Old"));
-            EXPECT_EQ(set().NumCards, 2);
-            EXPECT_EQ(set().NumCharacters, 1);
-            EXPECT_EQ(w().selectedTabIndex(), 3);
+            expectEditedSetKept(set(), w().selectedTabIndex());
         }
         dialogs.expectAllUsed();
     }
@@ -741,11 +757,7 @@ TEST_F(WindowTest, OpenAsksBeforeItsDialogAndReplacesTheSetOnlyWhenNothingIsLost
         for (const ReplaceCase& c : kReplaceCases) {
             SCOPED_TRACE(std::string(c.name) + (byKey ? " (Ctrl+O)" : " (toolbar)"));
             QFile::remove(target);
-            window = std::make_unique<editor::frmQDV>();
-            window->Form_Load(QString());
-            w().txtSetname->setText(QStringLiteral("Old"));
-            w().cmdCardAdd_Click();
-            w().selectTab(3);
+            startEditedSet(window);
             dialogs.clear();
             c.script(dialogs, target, badTarget);
             if (c.replaced)
@@ -757,12 +769,7 @@ TEST_F(WindowTest, OpenAsksBeforeItsDialogAndReplacesTheSetOnlyWhenNothingIsLost
 
             const auto& req = dialogs.requests();
             ASSERT_FALSE(req.empty());
-            ASSERT_EQ(req[0].kind, Recorded::Kind::Message);
-            EXPECT_EQ(req[0].message.text, QStringLiteral("Save current set?"));
-            EXPECT_EQ(req[0].message.caption, QStringLiteral("Save..."));
-            EXPECT_EQ(req[0].message.icon, Icon::Question);
-            EXPECT_EQ(req[0].message.buttons, Buttons::YesNoCancel);
-            EXPECT_EQ(req[0].message.defaultButton, 1);
+            expectSaveQuestion(req[0]);
             // The open dialog comes only once the set may go.
             int openDialogs = 0;
             for (const Recorded& r : req)
@@ -774,10 +781,7 @@ TEST_F(WindowTest, OpenAsksBeforeItsDialogAndReplacesTheSetOnlyWhenNothingIsLost
                 EXPECT_EQ(set().NumCards, 4);
                 EXPECT_EQ(w().selectedTabIndex(), 1);
             } else {
-                EXPECT_EQ(set().Settings.SetName, QStringLiteral("Old"));
-                EXPECT_EQ(set().NumCards, 2);
-                EXPECT_EQ(set().NumCharacters, 1);
-                EXPECT_EQ(w().selectedTabIndex(), 3);
+                expectEditedSetKept(set(), w().selectedTabIndex());
             }
             dialogs.expectAllUsed();
         }
