@@ -170,7 +170,8 @@ private:
             return false;
         const qsizetype keep = end_ - p_;
         if (keep + piece_ > buffer_.size()) {
-            // A line longer than a piece doubles the room, so that it is not moved piece by piece.
+            // The room doubles when the rest and a piece do not fit, so that a
+            // line longer than a piece is not moved piece by piece.
             QByteArray grown(std::max(keep + piece_, 2 * buffer_.size()), Qt::Uninitialized);
             if (keep > 0)
                 std::memcpy(grown.data(), p_, size_t(keep));
