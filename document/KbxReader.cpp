@@ -166,13 +166,15 @@ private:
     // piece after it; false at the end of the file.
     bool refill()
     {
+        constexpr qsizetype kLineStart = 4096;
         if (!file_ || fileDone_)
             return false;
         const qsizetype keep = end_ - p_;
         if (keep + piece_ > buffer_.size()) {
-            // The room doubles when the rest and a piece do not fit, so that a
-            // line longer than a piece is not moved piece by piece.
-            QByteArray grown(std::max(keep + piece_, 2 * buffer_.size()), Qt::Uninitialized);
+            // A piece and the start of a line cut by it fit at first; the room
+            // doubles for a longer line, so that it is not moved piece by piece.
+            const qsizetype room = buffer_.isEmpty() ? piece_ + kLineStart : 2 * buffer_.size();
+            QByteArray grown(std::max(keep + piece_, room), Qt::Uninitialized);
             if (keep > 0)
                 std::memcpy(grown.data(), p_, size_t(keep));
             buffer_.swap(grown);
