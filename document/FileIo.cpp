@@ -7,6 +7,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace vh::fileio {
 namespace {
 
@@ -22,7 +28,7 @@ FileError openFailure(const QString& path, bool forWriting)
         if (!dir.isWritable() || (info.exists() && !info.isWritable()))
             return {70, QStringLiteral("Permission denied")};
     }
-    return {75, QStringLiteral("Path/File access error")};
+    return kAccessError;
 }
 
 } // namespace
@@ -49,25 +55,67 @@ std::optional<FileError> saveWhole(const QString& path, const QByteArray& data)
     return std::nullopt;
 }
 
-std::optional<FileError> openForReading(const QString& path, QFile& file)
+std::optional<FileError> openForReading(const QString& path, QFile& file, qint64 maxBytes)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir())
-        return FileError{75, QStringLiteral("Path/File access error")};
-    file.setFileName(path);
-    // Callers read large pieces or the whole file: no copy through QFile's buffer.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (path.isEmpty())
+        return kAccessError;
+    const QByteArray native = QFile::encodeName(path);
+    // Looked at before opening, so that no device is ever opened; the opened
+    // file is looked at again, in case the path changed in between.
+    struct stat st {};
+    if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return kAccessError;
+    // Without O_NONBLOCK a named pipe would block here until a writer came.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         return openFailure(path, false);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return kAccessError;
+    }
+    if (st.st_size > maxBytes) {
+        ::close(fd);
+        return kTooLarge;
+    }
+    // Callers read large pieces or the whole file: no copy through QFile's buffer.
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return kAccessError;
+    }
     return std::nullopt;
 }
 
-std::optional<FileError> loadWhole(const QString& path, QByteArray& data)
+std::optional<QByteArray> readAtMost(QFile& file, qint64 maxBytes)
+{
+    const qint64 expected = std::clamp<qint64>(file.size() - file.pos(), 0, maxBytes);
+    QByteArray data(qsizetype(expected + 1), Qt::Uninitialized);
+    qsizetype have = 0;
+    for (;;) {
+        if (have == data.size()) {
+            if (have > maxBytes)
+                return std::nullopt;
+            data.resize(qsizetype(std::min<qint64>(2 * qint64(have) + 4096, maxBytes + 1)));
+        }
+        const qint64 n = file.read(data.data() + have, data.size() - have);
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        have += qsizetype(n);
+    }
+    data.truncate(have);
+    return data;
+}
+
+std::optional<FileError> loadWhole(const QString& path, QByteArray& data, qint64 maxBytes)
 {
     QFile file;
-    if (const auto error = openForReading(path, file))
+    if (const auto error = openForReading(path, file, maxBytes))
         return error;
-    data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return FileError{57, QStringLiteral("Device I/O error")};
+    auto bytes = readAtMost(file, maxBytes);
+    if (!bytes)
+        return file.error() != QFileDevice::NoError ? FileError{57, QStringLiteral("Device I/O error")} : kTooLarge;
+    data = std::move(*bytes);
     return std::nullopt;
 }
 

@@ -32,6 +32,7 @@ const ReadFailure kTypeMismatch{13, "Type mismatch"};
 const ReadFailure kOverflow{6, "Overflow"};
 const ReadFailure kSubscript{9, "Subscript out of range"};
 const ReadFailure kDeviceError{57, "Device I/O error"};
+const ReadFailure kTooLarge{7, "Out of memory"};
 
 // Lines end in CR LF; a lone CR or LF also ends one, since the writer never
 // leaves either inside a value and files passed through other tools may
@@ -45,9 +46,13 @@ public:
             end_ = p_ + data.size();
         }
     }
-    // Reads the file a piece at a time, so that the whole file never sits in
-    // memory beside the records made from it.
-    LineSource(QIODevice& file, qint64 size) : file_(&file), fileLeft_(std::max<qint64>(size, 0)) {}
+    // Reads the file `piece` bytes at a time, so that the whole file never
+    // sits in memory beside the records made from it.
+    LineSource(QIODevice& file, qint64 size, qsizetype piece, qint64 maxBytes)
+        : file_(&file), fileLeft_(std::max<qint64>(size, 0)), piece_(std::max<qsizetype>(piece, 1)),
+          maxBytes_(maxBytes)
+    {
+    }
 
     QByteArrayView line()
     {
@@ -59,9 +64,11 @@ public:
             if (!file_ || q + 1 < end_)
                 break;
             const qsizetype scanned = q - p_;
-            if (!refill())
-                break;
+            const bool more = refill();
+            // The unread rest may have moved even when nothing more came.
             q = p_ + scanned;
+            if (!more)
+                break;
         }
         if (p_ >= end_)
             throw kPastEnd;
@@ -159,26 +166,33 @@ private:
     // piece after it; false at the end of the file.
     bool refill()
     {
-        constexpr qsizetype kPiece = 256 * 1024;
+        constexpr qsizetype kLineStart = 4096;
         if (!file_ || fileDone_)
             return false;
         const qsizetype keep = end_ - p_;
-        // A line longer than a piece doubles the room, so that it is not moved piece by piece.
-        const qsizetype room = std::max(buffer_.size(), keep > buffer_.size() / 2 ? 2 * keep + kPiece : kPiece);
-        if (room != buffer_.size()) {
-            QByteArray grown(room, Qt::Uninitialized);
-            std::memcpy(grown.data(), p_, size_t(keep));
+        if (keep + piece_ > buffer_.size()) {
+            // A piece and the start of a line cut by it fit at first; the room
+            // doubles for a longer line, so that it is not moved piece by piece.
+            const qsizetype room = buffer_.isEmpty() ? piece_ + kLineStart : 2 * buffer_.size();
+            QByteArray grown(std::max(keep + piece_, room), Qt::Uninitialized);
+            if (keep > 0)
+                std::memcpy(grown.data(), p_, size_t(keep));
             buffer_.swap(grown);
-        } else {
+        } else if (keep > 0 && p_ != buffer_.data()) {
             std::memmove(buffer_.data(), p_, size_t(keep));
         }
-        const qint64 n = file_->read(buffer_.data() + keep, buffer_.size() - keep);
+        p_ = buffer_.data();
+        end_ = p_ + keep;
+        // Never more than the limit, whatever size the file claimed when opened.
+        const qint64 n = file_->read(buffer_.data() + keep, std::min<qint64>(piece_, maxBytes_ - read_ + 1));
         if (n < 0)
             throw kDeviceError;
+        read_ += n;
+        if (read_ > maxBytes_)
+            throw kTooLarge;
         fileDone_ = n == 0;
         fileLeft_ = std::max<qint64>(fileLeft_ - n, 0);
-        p_ = buffer_.data();
-        end_ = p_ + keep + n;
+        end_ += n;
         return n > 0;
     }
 
@@ -186,6 +200,9 @@ private:
     const char* end_ = &kNothing;
     QIODevice* file_ = nullptr;
     qint64 fileLeft_ = 0;
+    qsizetype piece_ = 0;
+    qint64 maxBytes_ = 0;
+    qint64 read_ = 0;
     bool fileDone_ = false;
     QByteArray buffer_;
     SharedValues texts_;
@@ -564,15 +581,20 @@ bool readCardSetDocument(CardSet& set, const QByteArray& document)
     return readFrom(set, in);
 }
 
-bool ReadCardSet(CardSet& set, const QString& FileName)
+bool readCardSetFile(CardSet& set, const QString& FileName, qsizetype pieceBytes)
 {
     QFile file;
-    if (const auto error = fileio::openForReading(FileName, file)) {
+    if (const auto error = fileio::openForReading(FileName, file, fileio::kMaxTextFileBytes)) {
         failed(*error);
         return false;
     }
-    LineSource in(file, file.size());
+    LineSource in(file, file.size(), pieceBytes, fileio::kMaxTextFileBytes);
     return readFrom(set, in);
+}
+
+bool ReadCardSet(CardSet& set, const QString& FileName)
+{
+    return readCardSetFile(set, FileName, kReadPieceBytes);
 }
 
 } // namespace vh

@@ -15,6 +15,11 @@ namespace vh {
 // current indexes are left for the caller to set.
 bool ReadCardSet(CardSet& set, const QString& FileName);
 
+// ReadCardSet reading the file `pieceBytes` at a time; a document reads the
+// same whatever the size of the pieces.
+bool readCardSetFile(CardSet& set, const QString& FileName, qsizetype pieceBytes);
+inline constexpr qsizetype kReadPieceBytes = 256 * 1024;
+
 // The same from a document held in memory (no file to open).
 bool readCardSetDocument(CardSet& set, const QByteArray& document);
 

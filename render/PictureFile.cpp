@@ -1,5 +1,7 @@
 #include "render/PictureFile.h"
 
+#include "document/FileIo.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -92,6 +94,29 @@ qint64 nowNanoseconds()
     return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// The bytes of a picture file, read when first asked for. Only a regular
+// file is read, and never more than the size limit, whatever it says of its
+// size: a device or a named pipe would give bytes without end or none ever.
+class FileBytes {
+public:
+    explicit FileBytes(const QString& path) : path_(path) {}
+    const std::optional<QByteArray>& bytes()
+    {
+        if (!done_) {
+            done_ = true;
+            QFile file;
+            if (!fileio::openForReading(path_, file, kMaxFileBytes))
+                bytes_ = fileio::readAtMost(file, kMaxFileBytes);
+        }
+        return bytes_;
+    }
+
+private:
+    QString path_;
+    bool done_ = false;
+    std::optional<QByteArray> bytes_;
+};
+
 // Decoded pictures kept for the next record that shows the same file: a set
 // of cards sharing one background decodes it once. An entry is used only
 // while the file's stamp is unchanged; a file written within the last
@@ -103,9 +128,9 @@ public:
     static constexpr qsizetype kMaxBytes = 64LL * 1024 * 1024;
     static constexpr qint64 kTrustAfterNs = 2000000000;
 
-    // The picture of `path` as last decoded, or a null image. `file` is
-    // opened and read when the entry must be checked against the bytes.
-    QImage find(const QString& path, const FileStamp& stamp, QFile& file)
+    // The picture of `path` as last decoded, or a null image. The file's
+    // bytes are read only when the entry must be checked against them.
+    QImage find(const QString& path, const FileStamp& stamp, FileBytes& file)
     {
         std::lock_guard lock(mutex_);
         const auto found = index_.constFind(path);
@@ -117,11 +142,8 @@ public:
             return QImage();
         }
         if (!it->bytes.isNull()) {
-            if (!file.isOpen() && !file.open(QIODevice::ReadOnly))
-                return QImage();
-            const QByteArray bytes = file.readAll();
-            file.seek(0);
-            if (bytes != it->bytes) {
+            const std::optional<QByteArray>& bytes = file.bytes();
+            if (!bytes || *bytes != it->bytes) {
                 drop(it);
                 return QImage();
             }
@@ -206,29 +228,25 @@ PictureLoad loadPicture(const QString& path)
     }
     struct stat st {};
     const QByteArray native = QFile::encodeName(found);
-    if (::stat(native.constData(), &st) != 0 || S_ISDIR(st.st_mode) || st.st_size > kMaxFileBytes) {
+    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes) {
         result.status = PictureStatus::NotAPicture;
         return result;
     }
     const FileStamp stamp{st.st_dev, st.st_ino, qint64(st.st_size), stampNs(st.st_mtim),
                           stampNs(st.st_ctim)};
-    QFile file(found);
+    FileBytes file(found);
     if (QImage kept = decodedPictures().find(found, stamp, file); !kept.isNull()) {
         result.status = PictureStatus::Ok;
         result.image = kept;
         return result;
     }
-    if (!file.isOpen() && !file.open(QIODevice::ReadOnly)) {
-        result.status = PictureStatus::NotAPicture;
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    const auto img = readPicture(bytes);
+    const std::optional<QByteArray>& bytes = file.bytes();
+    const auto img = bytes ? readPicture(*bytes) : std::nullopt;
     if (!img) {
         result.status = PictureStatus::NotAPicture;
         return result;
     }
-    decodedPictures().keep(found, stamp, bytes, *img);
+    decodedPictures().keep(found, stamp, *bytes, *img);
     result.status = PictureStatus::Ok;
     result.image = *img;
     return result;

@@ -1,11 +1,15 @@
 #include "DocumentFixtures.h"
+#include "support/HangGuard.h"
 #include "support/ScriptedDialogs.h"
 
+#include "document/FileIo.h"
 #include "document/KbxReader.h"
 #include "document/KbxWriter.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace vh;
 using platform::Buttons;
@@ -252,6 +256,70 @@ QByteArray replaceLine(QByteArray doc, int index, const QByteArray& with)
     QList<QByteArray> lines = doc.split('\n');
     lines[index] = with + "\r";
     return lines.join('\n');
+}
+
+// What a read gives: its result, the set and every message with its caption,
+// icon and buttons.
+struct Outcome {
+    bool ok = false;
+    CardSet set;
+    QStringList messages;
+};
+
+template <class Read> Outcome outcomeOf(const CardSet& before, Read read)
+{
+    test::ScriptedDialogs dialogs;
+    Outcome o{false, before, {}};
+    o.ok = read(o.set);
+    for (const platform::MessageRequest& m : dialogs.messages())
+        o.messages << QStringLiteral("%1 | %2 | icon %3 | buttons %4")
+                          .arg(m.caption, m.text)
+                          .arg(int(m.icon))
+                          .arg(int(m.buttons));
+    return o;
+}
+
+Outcome fromMemory(const CardSet& before, const QByteArray& document)
+{
+    return outcomeOf(before, [&](CardSet& s) { return readCardSetDocument(s, document); });
+}
+
+Outcome fromDisk(const CardSet& before, const QString& path, qsizetype piece)
+{
+    return outcomeOf(before, [&](CardSet& s) { return readCardSetFile(s, path, piece); });
+}
+
+void expectSame(const Outcome& disk, const Outcome& memory)
+{
+    EXPECT_EQ(disk.ok, memory.ok);
+    EXPECT_TRUE(disk.set == memory.set);
+    EXPECT_EQ(disk.messages, memory.messages);
+}
+
+void writeTo(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+enum class Ends { CrLf, Lf, Cr, Mixed };
+
+// A document written with CR LF, its line ends changed to `ends` (Mixed
+// takes CR LF, LF and CR in turn); the last line keeps its end only when
+// `lastEnded`.
+QByteArray withLineEnds(const QByteArray& written, Ends ends, bool lastEnded)
+{
+    static const QByteArray kinds[] = {"\r\n", "\n", "\r"};
+    QList<QByteArray> lines = written.split('\n');
+    lines.removeLast();
+    QByteArray out;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        out += lines[i].chopped(1);
+        if (i + 1 < lines.size() || lastEnded)
+            out += ends == Ends::Mixed ? kinds[i % 3] : kinds[int(ends)];
+    }
+    return out;
 }
 
 } // namespace
@@ -603,8 +671,112 @@ TEST(KbxReader, AFileReadsAsItsBytesWhereverItsLinesMeetThePiecesItIsReadIn)
         CardSet expected = fromBytes;
         expected.Cards[1].Title += QString(pad, u'+');
         CardSet fromFile = test::newSet();
+        dialogs.clear();
         ASSERT_TRUE(ReadCardSet(fromFile, path));
         EXPECT_TRUE(fromFile == expected);
+        ASSERT_EQ(dialogs.messages().size(), 1u);   // no "No final match!" before it
         EXPECT_EQ(dialogs.lastMessage(), "The card set is loaded.");
+    }
+}
+
+TEST(KbxReader, AFileReadsAsItsBytesFromMemoryWhateverItsLineEndsAndWhereItsEndMeetsAPiece)
+{
+    const QByteArray written = cardSetDocument(test::richSet());
+    const CardSet before = openSetBefore();
+    const Outcome expected = fromMemory(before, written);
+    ASSERT_TRUE(expected.ok);
+    ASSERT_EQ(expected.messages.size(), 1);   // the set is loaded, and nothing else is said
+
+    constexpr qsizetype kPiece = 64;
+    const struct { const char* name; Ends ends; bool lastEnded; } styles[] = {
+        {"CR LF", Ends::CrLf, true},   {"LF", Ends::Lf, true},
+        {"CR", Ends::Cr, true},        {"mixed", Ends::Mixed, true},
+        {"CR LF, none at the end", Ends::CrLf, false}, {"LF, none at the end", Ends::Lf, false},
+        {"CR, none at the end", Ends::Cr, false},      {"mixed, none at the end", Ends::Mixed, false},
+    };
+    const struct { const char* name; int offset; } ends[] = {
+        {"end just before a piece boundary", -1}, {"end on a piece boundary", 0}, {"end just after a piece boundary", 1}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ends.kbx"));
+    for (const auto& style : styles) {
+        for (const auto& end : ends) {
+            SCOPED_TRACE(std::string(style.name) + ", " + end.name);
+            QByteArray document = withLineEnds(written, style.ends, style.lastEnded);
+            // The third line is not read, so its length moves the end without changing the set.
+            const qsizetype pad = ((end.offset - document.size()) % kPiece + kPiece) % kPiece;
+            document.replace("-- START --", "-- START --" + QByteArray(pad, '+'));
+            ASSERT_EQ((document.size() - end.offset) % kPiece, 0);
+            writeTo(path, document);
+
+            const Outcome memory = fromMemory(before, document);
+            EXPECT_TRUE(memory.set == expected.set);
+            EXPECT_EQ(memory.messages, expected.messages);
+            expectSame(fromDisk(before, path, kPiece), memory);
+            expectSame(fromDisk(before, path, kReadPieceBytes), memory);
+        }
+    }
+}
+
+TEST(KbxReader, ACutDocumentWithALongLastLineIsRefusedFromDiskAsFromMemory)
+{
+    // A file cut off during a copy: the first lines of a set, then a long
+    // line without a line end.
+    const QList<QByteArray> lines = cardSetDocument(test::richSet()).split('\n');
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cut.kbx"));
+    const CardSet before = openSetBefore();
+    for (const int kept : {0, 1, 2, 3, 12, 40}) {
+        SCOPED_TRACE(kept);
+        QByteArray document;
+        for (int i = 0; i < kept; ++i)
+            document += lines[i] + '\n';
+        document += QByteArray(200'000, 'A');
+        writeTo(path, document);
+        const Outcome memory = fromMemory(before, document);
+        EXPECT_FALSE(memory.ok);
+        EXPECT_TRUE(memory.set == before);
+        ASSERT_FALSE(memory.messages.isEmpty());
+        EXPECT_TRUE(memory.messages.last().startsWith(QStringLiteral("Error | Error while opening"))
+                    || memory.messages.last().startsWith(QStringLiteral("Open File Error | ")));
+        for (const qsizetype piece : {kReadPieceBytes, qsizetype(4096), qsizetype(64)}) {
+            SCOPED_TRACE(piece);
+            expectSame(fromDisk(before, path, piece), memory);
+        }
+    }
+}
+
+TEST(KbxReader, PathsThatAreNoRegularFileAreRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.kbx"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // Larger than the reader takes, without taking the room on disk.
+    const QString huge = dir.filePath(QStringLiteral("huge.kbx"));
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(fileio::kMaxTextFileBytes + 1));
+    }
+    const QString prefix = QStringLiteral("Error while opening the Vornhald Card Set.\r\n\r\n");
+    struct Case { QString path; const char* error; } cases[] = {
+        {QStringLiteral("/dev/zero"), "75, Path/File access error"},
+        {QStringLiteral("/dev/urandom"), "75, Path/File access error"},
+        {QStringLiteral("/dev/null"), "75, Path/File access error"},
+        {pipe, "75, Path/File access error"},
+        {dir.path(), "75, Path/File access error"},
+        {huge, "7, Out of memory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        test::ScriptedDialogs dialogs;
+        CardSet set = openSetBefore();
+        const CardSet before = set;
+        {
+            test::HangGuard guard(std::chrono::seconds(5), "reading " + c.path.toStdString());
+            EXPECT_FALSE(ReadCardSet(set, c.path));
+        }
+        EXPECT_EQ(set, before);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.lastMessage(), prefix + QString::fromLatin1(c.error));
     }
 }

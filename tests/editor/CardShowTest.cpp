@@ -7,6 +7,11 @@
 
 #include "document/SetState.h"
 #include "render/PictureStore.h"
+#include "support/HangGuard.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
 
 namespace vh::test {
 namespace {
@@ -251,7 +256,18 @@ TEST_F(CardShow, AFailureIsReportedAndTheCardCountsAsNotDrawn)
          QStringLiteral("481, Invalid picture")},
         {"background is no picture", [this](Card& c) { c.BackgroundPath = notAPicture; },
          QStringLiteral("481, Invalid picture")},
+        // A document may name any path: one that would be read without end,
+        // or wait for a writer for good, is no picture either.
+        {"picture is a device", [](Card& c) { c.PicturePath = QStringLiteral("/dev/zero"); },
+         QStringLiteral("481, Invalid picture")},
+        {"picture is a named pipe", [this](Card& c) { c.PicturePath = tempPath(QStringLiteral("pipe")); },
+         QStringLiteral("481, Invalid picture")},
+        {"background is a device", [](Card& c) { c.BackgroundPath = QStringLiteral("/dev/urandom"); },
+         QStringLiteral("481, Invalid picture")},
+        {"background is a named pipe", [this](Card& c) { c.BackgroundPath = tempPath(QStringLiteral("pipe")); },
+         QStringLiteral("481, Invalid picture")},
     };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tempPath(QStringLiteral("pipe"))).constData(), 0600), 0);
     cards(2);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -262,7 +278,10 @@ TEST_F(CardShow, AFailureIsReportedAndTheCardCountsAsNotDrawn)
         set().Cards[2] = spoilt;
         set().CurrentCard = 2;
         dialogs.answer(platform::Answer::Ok);
-        EXPECT_FALSE(w().ShowCard(2));
+        {
+            HangGuard guard(std::chrono::seconds(5), k.name);
+            EXPECT_FALSE(w().ShowCard(2));
+        }
         expectDrawError(kCardError, k.detail);
         // The editor holds the failed card's own values, never card 1's.
         EXPECT_EQ(w().txtTitle->text(), QStringLiteral("CARD 2"));

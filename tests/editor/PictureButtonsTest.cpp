@@ -4,7 +4,11 @@
 // the path and the preview.
 
 #include "FieldsSupport.h"
+#include "support/HangGuard.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <functional>
 
 namespace vh::test {
@@ -132,6 +136,33 @@ TEST_P(GetButtons, NotAPictureOrCancelChangesNothing)
         EXPECT_TRUE(folder.isEmpty());
     if (box()) {
         EXPECT_EQ(box()->Picture(), pictureBefore);
+    }
+}
+
+// A device or a named pipe chosen as a picture (the dialog lets a user type
+// any path) is refused like any file that is no picture, at once: a device
+// would be read without end and a pipe would wait for a writer for good.
+TEST_P(GetButtons, ADeviceAPipeOrAFolderIsRefusedAtOnce)
+{
+    const GetButton& b = GetParam();
+    const QString pipe = tempPath(QStringLiteral("pipe.bmp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString before = b.path(set());
+    const QImage pictureBefore = box() ? box()->Picture() : QImage();
+    for (const QString& path : {QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom"), pipe, tmp.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        dialogs.clear();
+        dialogs.file(path, 2);
+        {
+            HangGuard guard(std::chrono::seconds(5), std::string(b.name) + " with " + path.toStdString());
+            press();
+        }
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_TRUE(dialogs.lastMessage().contains(QStringLiteral("Invalid picture")));
+        EXPECT_EQ(b.path(set()), before);
+        if (box()) {
+            EXPECT_EQ(box()->Picture(), pictureBefore);
+        }
     }
 }
 

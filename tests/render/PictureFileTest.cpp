@@ -2,6 +2,7 @@
 // and never outlive a change of the file.
 
 #include "render/PictureFile.h"
+#include "support/HangGuard.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -9,6 +10,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
 
 namespace vh::render {
 namespace {
@@ -135,6 +140,33 @@ TEST(LargePictures, APhotoOf48MegapixelsLoadsAndAnImpossibleSizeIsRefused)
     f.write(bmp);
     f.close();
     EXPECT_FALSE(loadPicture(bmpPath).ok());
+}
+
+// A device gives bytes without end or none, a named pipe waits for a
+// writer: a picture is read only from a regular file, and one larger than a
+// picture may be is not read at all.
+TEST(PicturePaths, ThatAreNoRegularFileAreNoPictureAtOnce)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.bmp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString huge = dir.filePath(QStringLiteral("huge.bmp"));
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(257LL * 1024 * 1024));   // sparse: no room taken on disk
+    }
+    for (const QString& path : {QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom"),
+                                QStringLiteral("/dev/null"), pipe, dir.path(), huge}) {
+        SCOPED_TRACE(path.toStdString());
+        PictureLoad load;
+        {
+            test::HangGuard guard(std::chrono::seconds(5), "loading " + path.toStdString());
+            load = loadPicture(path);
+        }
+        EXPECT_EQ(load.status, PictureStatus::NotAPicture);
+        EXPECT_TRUE(load.image.isNull());
+    }
 }
 
 } // namespace
