@@ -4,6 +4,7 @@
 // memory, wherever the line ends fall against the pieces.
 
 #include "document/KbxReader.h"
+#include "fuzz/document/StartSet.h"
 #include "document/SetState.h"
 #include "platform/Dialogs.h"
 
@@ -79,17 +80,7 @@ const QString& scratchPath()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const CardSet start = [] {
-        CardSet s;
-        InitCardTypes(s);
-        InitCardBackKinds(s);
-        InitSetSettings(s.Settings);
-        s.NumCards = 1;
-        s.Cards.resize(2);
-        InitCard(s, 1);
-        s.CurrentCard = 1;
-        return s;
-    }();
+    const CardSet& start = vh::fuzz::startSet();
 
     const QByteArray document = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
                                                         static_cast<qsizetype>(size));

@@ -3,6 +3,7 @@
 // read must also write and read back to the same set.
 
 #include "document/KbxReader.h"
+#include "fuzz/document/StartSet.h"
 #include "document/KbxWriter.h"
 #include "document/SetState.h"
 
@@ -14,17 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace vh;
-    static const CardSet start = [] {
-        CardSet s;
-        InitCardTypes(s);
-        InitCardBackKinds(s);
-        InitSetSettings(s.Settings);
-        s.NumCards = 1;
-        s.Cards.resize(2);
-        InitCard(s, 1);
-        s.CurrentCard = 1;
-        return s;
-    }();
+    const CardSet& start = vh::fuzz::startSet();
 
     CardSet set = start;
     const QByteArray document = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
