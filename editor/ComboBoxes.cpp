@@ -27,16 +27,21 @@ namespace {
 // arrows, Return and Escape keep moving, choosing and closing in the list.
 class TypingIntoOpenList final : public QObject {
 public:
-    explicit TypingIntoOpenList(ComboBox* box) : QObject(box), box_(box) { box->view()->installEventFilter(this); }
+    explicit TypingIntoOpenList(ComboBox* box) : QObject(box), box_(box), view_(box->view())
+    {
+        view_->installEventFilter(this);
+    }
 
 protected:
+    // The list may go down with its box, so nothing but a shown list or a
+    // key press touches the box.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != box_->view() || !box_->lineEdit())
+        if (watched != view_)
             return false;
         if (event->type() == QEvent::Show)
             opened_ = true;
-        if (event->type() != QEvent::KeyPress)
+        if (event->type() != QEvent::KeyPress || !box_->lineEdit())
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
         if (typesText(*key)) {
@@ -83,6 +88,7 @@ private:
     }
 
     ComboBox* box_;
+    QAbstractItemView* view_;
     bool opened_ = false;
 };
 
