@@ -107,18 +107,6 @@ std::optional<QByteArray> readAtMost(QFile& file, qint64 maxBytes)
     return data;
 }
 
-std::optional<FileError> loadWhole(const QString& path, QByteArray& data, qint64 maxBytes)
-{
-    QFile file;
-    if (const auto error = openForReading(path, file, maxBytes))
-        return error;
-    auto bytes = readAtMost(file, maxBytes);
-    if (!bytes)
-        return file.error() != QFileDevice::NoError ? FileError{57, QStringLiteral("Device I/O error")} : kTooLarge;
-    data = std::move(*bytes);
-    return std::nullopt;
-}
-
 QString errorMessage(const QString& head, const FileError& e)
 {
     return head + QStringLiteral("\r\n\r\n") + QString::number(e.number) + QStringLiteral(", ") + e.description;

@@ -21,9 +21,7 @@ std::optional<FileError> saveWhole(const QString& path, const QByteArray& data);
 // of the largest set a user builds.
 inline constexpr qint64 kMaxTextFileBytes = 256LL * 1024 * 1024;
 
-// The whole file, or the reason it cannot be read.
-std::optional<FileError> loadWhole(const QString& path, QByteArray& data, qint64 maxBytes = kMaxTextFileBytes);
-// Opens `file` on `path` for reading, with the errors loadWhole reports.
+// Opens `file` on `path` for reading, or tells why it cannot be read.
 // Only a regular file of at most `maxBytes` is opened: a device, a named
 // pipe or a folder is refused at once, without waiting on it.
 std::optional<FileError> openForReading(const QString& path, QFile& file, qint64 maxBytes);

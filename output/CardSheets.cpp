@@ -310,26 +310,23 @@ void placeLarge(EditorHooks& hooks, PictureKind kind, const QString& FileName, b
     try {
         cDIBSection& sheet = gridSheet(largeSheet(), st);
         if (drawn) {
-            const bool noBack = hooks.cardSet().Settings.NoBack;
             const QImage face = hooks.cardSurface();
             if (face.isNull())
                 throw OutputError(481, QStringLiteral("Invalid picture"));
+            const int x = (st.SheetX - 1) * st.SheetCellWidth;
+            const int y = (st.SheetY - 1) * st.SheetCellHeight;
             const QSize cell(st.SheetCellWidth, st.SheetCellHeight);
-            QImage card;
-            if (noBack) {
-                card = QImage(face.width() + 2, face.height() + 2, QImage::Format_RGB32);
-                if (card.isNull())
-                    throw std::bad_alloc();
-                card.fill(Qt::white);
-                QPainter(&card).drawImage(1, 1, face);
+            if (hooks.cardSet().Settings.NoBack) {
+                // Where the outline would be, the white of the sheet stays.
+                paintAt(sheet, x + 1, y + 1, face, cell - QSize(1, 1));
             } else {
                 const QImage back =
                     kind == PictureKind::LargeCard ? hooks.largeBackPicture() : hooks.characterBackPicture();
-                card = ComposeCardPicture(kind, face, back, noBack);
+                const QImage card = ComposeCardPicture(kind, face, back, false);
+                if (card.isNull())
+                    throw OutputError(481, QStringLiteral("Invalid picture"));
+                paintAt(sheet, x, y, card, cell);
             }
-            if (card.isNull())
-                throw OutputError(481, QStringLiteral("Invalid picture"));
-            paintAt(sheet, (st.SheetX - 1) * st.SheetCellWidth, (st.SheetY - 1) * st.SheetCellHeight, card, cell);
         }
     } catch (...) {
         reportPlacementFailure();

@@ -78,12 +78,17 @@ QString stateMessage(const cups_dest_t& d)
     return text;
 }
 
-// The service's reason, and the printer's own word when it adds one.
+// `text`, and the printer's own word when it adds one.
+QString withPrinterWord(const cups_dest_t& d, const QString& text)
+{
+    const QString said = stateMessage(d);
+    return said.isEmpty() || text.contains(said) ? text : text + QStringLiteral(" The printer says: ") + said;
+}
+
+// The service's reason for turning a job down.
 QString refusal(const cups_dest_t& d)
 {
-    const QString reason = lastReason();
-    const QString said = stateMessage(d);
-    return said.isEmpty() || reason.contains(said) ? reason : reason + QStringLiteral(" The printer says: ") + said;
+    return withPrinterWord(d, lastReason());
 }
 
 // The sheet the printer takes by default (a size the user set for it
@@ -161,10 +166,7 @@ public:
         }
         const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
         if (state && std::atoi(state) == IPP_PSTATE_STOPPED) {
-            const QString said = stateMessage(*dest);
-            why = QStringLiteral("The printer \"%1\" is stopped.").arg(nameOf(*dest));
-            if (!said.isEmpty())
-                why += QStringLiteral(" The printer says: ") + said;
+            why = withPrinterWord(*dest, QStringLiteral("The printer \"%1\" is stopped.").arg(nameOf(*dest)));
             return false;
         }
         info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);

@@ -1,5 +1,6 @@
 #include "DocumentFixtures.h"
 #include "support/HangGuard.h"
+#include "support/SpecialFiles.h"
 #include "support/ScriptedDialogs.h"
 
 #include "document/FileIo.h"
@@ -8,8 +9,6 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 using namespace vh;
 using platform::Buttons;
@@ -749,14 +748,9 @@ TEST(KbxReader, PathsThatAreNoRegularFileAreRefusedAtOnce)
 {
     QTemporaryDir dir;
     const QString pipe = dir.filePath(QStringLiteral("pipe.kbx"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    // Larger than the reader takes, without taking the room on disk.
+    ASSERT_TRUE(test::makeNamedPipe(pipe));
     const QString huge = dir.filePath(QStringLiteral("huge.kbx"));
-    {
-        QFile f(huge);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(f.resize(fileio::kMaxTextFileBytes + 1));
-    }
+    ASSERT_TRUE(test::makeSparseFile(huge, fileio::kMaxTextFileBytes + 1));   // larger than the reader takes
     const QString prefix = QStringLiteral("Error while opening the Vornhald Card Set.\r\n\r\n");
     struct Case { QString path; const char* error; } cases[] = {
         {QStringLiteral("/dev/zero"), "75, Path/File access error"},

@@ -8,8 +8,7 @@
 #include "document/SetState.h"
 #include "render/PictureStore.h"
 #include "support/HangGuard.h"
-
-#include <sys/stat.h>
+#include "support/SpecialFiles.h"
 
 #include <chrono>
 
@@ -267,7 +266,7 @@ TEST_F(CardShow, AFailureIsReportedAndTheCardCountsAsNotDrawn)
         {"background is a named pipe", [this](Card& c) { c.BackgroundPath = tempPath(QStringLiteral("pipe")); },
          QStringLiteral("481, Invalid picture")},
     };
-    ASSERT_EQ(::mkfifo(QFile::encodeName(tempPath(QStringLiteral("pipe"))).constData(), 0600), 0);
+    ASSERT_TRUE(test::makeNamedPipe(tempPath(QStringLiteral("pipe"))));
     cards(2);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -5,8 +5,7 @@
 
 #include "FieldsSupport.h"
 #include "support/HangGuard.h"
-
-#include <sys/stat.h>
+#include "support/SpecialFiles.h"
 
 #include <chrono>
 #include <functional>
@@ -146,7 +145,7 @@ TEST_P(GetButtons, ADeviceAPipeOrAFolderIsRefusedAtOnce)
 {
     const GetButton& b = GetParam();
     const QString pipe = tempPath(QStringLiteral("pipe.bmp"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(makeNamedPipe(pipe));
     const QString before = b.path(set());
     const QImage pictureBefore = box() ? box()->Picture() : QImage();
     for (const QString& path : {QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom"), pipe, tmp.path()}) {

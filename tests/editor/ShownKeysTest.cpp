@@ -4,6 +4,7 @@
 // Also the real save question answered by Escape and by its close button,
 // and the characters the multi-line boxes refuse as they are typed.
 
+#include "ThroughWindow.h"
 #include "WindowFixture.h"
 
 #include "platform/QtDialogs.h"
@@ -82,11 +83,7 @@ protected:
     }
 
     // Presses a key through the window system, as the keyboard does.
-    void press(Qt::Key key, Qt::KeyboardModifiers mods)
-    {
-        QTest::keyClick(w().windowHandle(), key, mods);
-        QCoreApplication::processEvents();
-    }
+    void press(Qt::Key key, Qt::KeyboardModifiers mods) { pressThroughWindow(w().windowHandle(), key, mods); }
 
     // Focuses `box` again (a closed box gives the focus back).
     void focus(QWidget* box)
@@ -248,14 +245,6 @@ TEST_F(ShownKeysTest, EscapeOrTheCloseButtonAtTheSaveQuestionOfNewAndOpenKeepsTh
     platform::installDialogs(scripted);
 }
 
-// Types `text` key by key through the window system.
-void typeKeys(QWindow* window, const char* text)
-{
-    for (const char* c = text; *c; ++c)
-        QTest::keyClick(window, *c);
-    QCoreApplication::processEvents();
-}
-
 // "|" marks a line break in the document's multi-line texts: those boxes do
 // not take it, typed or pasted, and say why at the box; the rest goes in.
 // Everywhere else a "|" is kept, and all comes back after save and reopen.
@@ -281,11 +270,11 @@ TEST_F(ShownKeysTest, MultiLineTextsRefuseThePipeWithANoteAndTheRestComesBack)
         w().selectTab(b.tab);
         focus(b.box);
         b.box->selectAll();
-        typeKeys(w().windowHandle(), "Cost: 3 ");
+        typeThroughWindow(w().windowHandle(), "Cost: 3 ");
         EXPECT_TRUE(b.box->shownNote().isEmpty());
-        typeKeys(w().windowHandle(), "|");
+        typeThroughWindow(w().windowHandle(), "|");
         EXPECT_EQ(b.box->shownNote(), note);
-        typeKeys(w().windowHandle(), " Range: 2");
+        typeThroughWindow(w().windowHandle(), " Range: 2");
         EXPECT_EQ(b.stored(), QStringLiteral("Cost: 3  Range: 2"));
         // The note takes no focus: the box keeps its keys and the note stays.
         EXPECT_TRUE(b.box->hasFocus());
@@ -309,12 +298,12 @@ TEST_F(ShownKeysTest, MultiLineTextsRefuseThePipeWithANoteAndTheRestComesBack)
     // where a "|" is a way to break a line.
     focus(w().txtTitle);
     w().txtTitle->selectAll();
-    typeKeys(w().windowHandle(), "Cost: 3 | Range: 2");
+    typeThroughWindow(w().windowHandle(), "Cost: 3 | Range: 2");
     EXPECT_EQ(set().Cards[1].Title, QStringLiteral("Cost: 3 | Range: 2"));
     w().selectTab(4);
     focus(w().txtBackText);
     w().txtBackText->selectAll();
-    typeKeys(w().windowHandle(), "A|B");
+    typeThroughWindow(w().windowHandle(), "A|B");
     EXPECT_EQ(set().NewCardBacks[1].Text, QStringLiteral("A|B"));
     EXPECT_TRUE(w().txtBackText->shownNote().isEmpty());
 

@@ -3,6 +3,7 @@
 
 #include "render/PictureFile.h"
 #include "support/HangGuard.h"
+#include "support/SpecialFiles.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -10,8 +11,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <chrono>
 
@@ -149,13 +148,9 @@ TEST(PicturePaths, ThatAreNoRegularFileAreNoPictureAtOnce)
 {
     QTemporaryDir dir;
     const QString pipe = dir.filePath(QStringLiteral("pipe.bmp"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(test::makeNamedPipe(pipe));
     const QString huge = dir.filePath(QStringLiteral("huge.bmp"));
-    {
-        QFile f(huge);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(f.resize(257LL * 1024 * 1024));   // sparse: no room taken on disk
-    }
+    ASSERT_TRUE(test::makeSparseFile(huge, 257LL * 1024 * 1024));
     for (const QString& path : {QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom"),
                                 QStringLiteral("/dev/null"), pipe, dir.path(), huge}) {
         SCOPED_TRACE(path.toStdString());
