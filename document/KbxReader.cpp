@@ -48,9 +48,9 @@ public:
     }
     // Reads the file `piece` bytes at a time, so that the whole file never
     // sits in memory beside the records made from it.
-    LineSource(QIODevice& file, qint64 size, qsizetype piece, qint64 maxBytes)
+    LineSource(QIODevice& file, qint64 size, qsizetype piece, qsizetype lineStart, qint64 maxBytes)
         : file_(&file), fileLeft_(std::max<qint64>(size, 0)), piece_(std::max<qsizetype>(piece, 1)),
-          maxBytes_(maxBytes)
+          lineStart_(std::max<qsizetype>(lineStart, 0)), maxBytes_(maxBytes)
     {
     }
 
@@ -166,14 +166,13 @@ private:
     // piece after it; false at the end of the file.
     bool refill()
     {
-        constexpr qsizetype kLineStart = 4096;
         if (!file_ || fileDone_)
             return false;
         const qsizetype keep = end_ - p_;
         if (keep + piece_ > buffer_.size()) {
             // A piece and the start of a line cut by it fit at first; the room
             // doubles for a longer line, so that it is not moved piece by piece.
-            const qsizetype room = buffer_.isEmpty() ? piece_ + kLineStart : 2 * buffer_.size();
+            const qsizetype room = buffer_.isEmpty() ? piece_ + lineStart_ : 2 * buffer_.size();
             QByteArray grown(std::max(keep + piece_, room), Qt::Uninitialized);
             if (keep > 0)
                 std::memcpy(grown.data(), p_, size_t(keep));
@@ -201,6 +200,7 @@ private:
     QIODevice* file_ = nullptr;
     qint64 fileLeft_ = 0;
     qsizetype piece_ = 0;
+    qsizetype lineStart_ = 0;
     qint64 maxBytes_ = 0;
     qint64 read_ = 0;
     bool fileDone_ = false;
@@ -581,14 +581,14 @@ bool readCardSetDocument(CardSet& set, const QByteArray& document)
     return readFrom(set, in);
 }
 
-bool readCardSetFile(CardSet& set, const QString& FileName, qsizetype pieceBytes)
+bool readCardSetFile(CardSet& set, const QString& FileName, qsizetype pieceBytes, qsizetype lineStartBytes)
 {
     QFile file;
     if (const auto error = fileio::openForReading(FileName, file, fileio::kMaxTextFileBytes)) {
         failed(*error);
         return false;
     }
-    LineSource in(file, file.size(), pieceBytes, fileio::kMaxTextFileBytes);
+    LineSource in(file, file.size(), pieceBytes, lineStartBytes, fileio::kMaxTextFileBytes);
     return readFrom(set, in);
 }
 

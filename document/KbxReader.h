@@ -15,10 +15,13 @@ namespace vh {
 // current indexes are left for the caller to set.
 bool ReadCardSet(CardSet& set, const QString& FileName);
 
-// ReadCardSet reading the file `pieceBytes` at a time; a document reads the
-// same whatever the size of the pieces.
-bool readCardSetFile(CardSet& set, const QString& FileName, qsizetype pieceBytes);
+// ReadCardSet reading the file `pieceBytes` at a time, with room at first for
+// a piece and `lineStartBytes` of a line cut by it; a document reads the same
+// whatever the size of the pieces and of that room.
 inline constexpr qsizetype kReadPieceBytes = 256 * 1024;
+inline constexpr qsizetype kReadLineStartBytes = 4096;
+bool readCardSetFile(CardSet& set, const QString& FileName, qsizetype pieceBytes,
+                     qsizetype lineStartBytes = kReadLineStartBytes);
 
 // The same from a document held in memory (no file to open).
 bool readCardSetDocument(CardSet& set, const QByteArray& document);

@@ -89,10 +89,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     file.close();
 
-    // Pieces from one byte up, so that every line end meets a boundary in some run.
+    // Pieces from one byte up, so that every line end meets a boundary in some
+    // run; and little room at first for a line cut by a piece, so that lines
+    // of a few bytes already make the buffer grow, as the inputs are small.
     const qsizetype piece = 1 + qsizetype(size % 61);
+    const qsizetype lineStart = qsizetype(size % 7);
     const Outcome fromMemory = outcomeOf(start, [&](CardSet& s) { return readCardSetDocument(s, document); });
-    const Outcome fromDisk = outcomeOf(start, [&](CardSet& s) { return readCardSetFile(s, scratchPath(), piece); });
+    const Outcome fromDisk =
+        outcomeOf(start, [&](CardSet& s) { return readCardSetFile(s, scratchPath(), piece, lineStart); });
     if (fromDisk.ok != fromMemory.ok || !(fromDisk.set == fromMemory.set) || fromDisk.messages != fromMemory.messages)
         std::abort();
     return 0;

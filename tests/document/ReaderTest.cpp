@@ -283,9 +283,10 @@ Outcome fromMemory(const CardSet& before, const QByteArray& document)
     return outcomeOf(before, [&](CardSet& s) { return readCardSetDocument(s, document); });
 }
 
-Outcome fromDisk(const CardSet& before, const QString& path, qsizetype piece)
+Outcome fromDisk(const CardSet& before, const QString& path, qsizetype piece,
+                 qsizetype lineStart = kReadLineStartBytes)
 {
-    return outcomeOf(before, [&](CardSet& s) { return readCardSetFile(s, path, piece); });
+    return outcomeOf(before, [&](CardSet& s) { return readCardSetFile(s, path, piece, lineStart); });
 }
 
 void expectSame(const Outcome& disk, const Outcome& memory)
@@ -712,6 +713,8 @@ TEST(KbxReader, AFileReadsAsItsBytesFromMemoryWhateverItsLineEndsAndWhereItsEndM
             EXPECT_EQ(memory.messages, expected.messages);
             expectSame(fromDisk(before, path, kPiece), memory);
             expectSame(fromDisk(before, path, kReadPieceBytes), memory);
+            // No room beyond a piece at first: every line cut by a piece grows the buffer.
+            expectSame(fromDisk(before, path, kPiece, 0), memory);
         }
     }
 }
@@ -740,6 +743,7 @@ TEST(KbxReader, ACutDocumentWithALongLastLineIsRefusedFromDiskAsFromMemory)
         for (const qsizetype piece : {kReadPieceBytes, qsizetype(4096), qsizetype(64)}) {
             SCOPED_TRACE(piece);
             expectSame(fromDisk(before, path, piece), memory);
+            expectSame(fromDisk(before, path, piece, 1), memory);
         }
     }
 }
