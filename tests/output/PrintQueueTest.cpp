@@ -46,18 +46,24 @@ QString tool(const QString& name)
         name, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/sbin")});
 }
 
-// A port on the loopback that nobody listens on just now.
-int freePort()
+// Binds `s` to a port of the loopback that is free just now; the port, or 0.
+int bindLoopback(int s)
 {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t len = sizeof a;
-    int port = 0;
     if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0
         && ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-        port = ntohs(a.sin_port);
+        return ntohs(a.sin_port);
+    return 0;
+}
+
+// A port on the loopback that nobody listens on just now.
+int freePort()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int port = bindLoopback(s);
     if (s >= 0)
         ::close(s);
     return port;
@@ -69,13 +75,9 @@ public:
     SilentService()
     {
         fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd, 16) == 0
-            && ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-            port = ntohs(a.sin_port);
+        port = bindLoopback(fd);
+        if (port != 0 && ::listen(fd, 16) != 0)
+            port = 0;
     }
     ~SilentService()
     {
