@@ -49,6 +49,23 @@ QString titleOf(const CardSet& set, Tab tab)
 
 } // namespace
 
+QString printJobName(const QString& text)
+{
+    constexpr qsizetype kMaxBytes = 255;
+    QString clean = text;
+    for (QChar& c : clean)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    QByteArray bytes = clean.toUtf8();
+    if (bytes.size() <= kMaxBytes)
+        return clean;
+    qsizetype cut = kMaxBytes;
+    while (cut > 0 && (uchar(bytes[cut]) & 0xC0) == 0x80)   // inside a character
+        --cut;
+    bytes.truncate(cut);
+    return QString::fromUtf8(bytes);
+}
+
 PrintTarget& printTarget()
 {
     return installed ? *installed : systemPrinter();
@@ -103,9 +120,10 @@ bool PrintCard(EditorHooks& hooks)
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     const QString title = set.Settings.SetName + QStringLiteral(" - ") + titleOf(set, tab);
+    const QString jobName = printJobName(title);
     {
         QPdfWriter writer(&pdf);
-        writer.setTitle(title);
+        writer.setTitle(jobName);
         writer.setCreator(QStringLiteral("Vornhald Card Set Creator"));
         writer.setResolution(sheet.resolution);
         writer.setPageLayout(sheet.layout);
@@ -137,7 +155,7 @@ bool PrintCard(EditorHooks& hooks)
         if (!painter.end())
             return printerFailure(QStringLiteral("The page could not be made ready for the printer."));
     }
-    if (!printTarget().submit(title, pdf.data(), why))
+    if (!printTarget().submit(jobName, pdf.data(), why))
         return printerFailure(why);
     platform::messageBox(QStringLiteral("Printing done!"), platform::Icon::Information, platform::Buttons::Ok,
                          QStringLiteral("Print"));

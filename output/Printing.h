@@ -45,6 +45,11 @@ PrintTarget* installPrintTarget(PrintTarget* t);
 // The system's printer: the default one, or the only one installed.
 PrintTarget& systemPrinter();
 
+// The name a job goes by: `text` with every control character as a blank,
+// cut at a character boundary to the 255 bytes of UTF-8 a print service
+// takes as a job name (a longer or odd one would make the job nameless).
+QString printJobName(const QString& text);
+
 // Prints the record the editor has just drawn, by the selected tab, and
 // says "Printing done!" once the printer has taken the job; a failure is
 // told in a critical message instead. True when the printer took the page.

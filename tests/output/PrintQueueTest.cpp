@@ -1,12 +1,15 @@
 // Printing through a real print service: a private scheduler on a port of
-// its own, with a queue that keeps each job's document in a file. Skipped
-// where the scheduler or its tools are not installed or do not start.
+// its own, with a queue that keeps each job's document in a file (skipped
+// where the scheduler or its tools are not installed or do not start), and
+// services that are not there or never answer.
 
 #include "output/Printing.h"
 
+#include "support/HangGuard.h"
 #include "support/ScriptedDialogs.h"
 
 #include "FakeEditor.h"
+#include "ReadBack.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,10 +24,13 @@
 #include <netinet/in.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
-
+#include <cstring>
 #include <memory>
 
 using namespace vh;
@@ -40,22 +46,93 @@ QString tool(const QString& name)
         name, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/sbin")});
 }
 
-// A port on the loopback that nobody listens on just now.
-int freePort()
+// Binds `s` to a port of the loopback that is free just now; the port, or 0.
+int bindLoopback(int s)
 {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t len = sizeof a;
-    int port = 0;
     if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0
         && ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-        port = ntohs(a.sin_port);
+        return ntohs(a.sin_port);
+    return 0;
+}
+
+// A port on the loopback that nobody listens on just now.
+int freePort()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int port = bindLoopback(s);
     if (s >= 0)
         ::close(s);
     return port;
 }
+
+// A print service that takes every connection and never says a word.
+class SilentService {
+public:
+    SilentService()
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        port = bindLoopback(fd);
+        if (port != 0 && ::listen(fd, 16) != 0)
+            port = 0;
+    }
+    ~SilentService()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    SilentService(const SilentService&) = delete;
+    SilentService& operator=(const SilentService&) = delete;
+
+    int fd = -1;
+    int port = 0;
+};
+
+// A local socket file that nobody listens on any more.
+bool makeDeadSocket(const QString& path)
+{
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(a.sun_path, name.constData(), std::min(size_t(name.size()), sizeof a.sun_path - 1));
+    const bool made = s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    if (s >= 0)
+        ::close(s);
+    return made;
+}
+
+// Standard input is a pipe that nobody ever writes, so that anything that
+// reads it would wait for good.
+class SilentInput {
+public:
+    SilentInput()
+    {
+        if (::pipe(ends) == 0) {
+            saved = ::dup(STDIN_FILENO);
+            ::dup2(ends[0], STDIN_FILENO);
+        }
+    }
+    ~SilentInput()
+    {
+        if (saved >= 0) {
+            ::dup2(saved, STDIN_FILENO);
+            ::close(saved);
+        }
+        for (int e : ends)
+            if (e >= 0)
+                ::close(e);
+    }
+    SilentInput(const SilentInput&) = delete;
+    SilentInput& operator=(const SilentInput&) = delete;
+
+private:
+    int ends[2] = {-1, -1};
+    int saved = -1;
+};
 
 bool writeFile(const QString& path, const QByteArray& text)
 {
@@ -73,17 +150,44 @@ printf '%s' "$3" > "$dir/$1.title"
 mv "$dir/$1.part" "$dir/$1.pdf"
 )";
 
-class PrintQueue : public ::testing::Test {
+// The program's side of printing with no printer choices of the user or
+// the machine, asking whichever print service a test names.
+class PrintService : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(root.isValid());
+        qputenv("CUPS_SERVERROOT", root.path().toUtf8());
+        qputenv("HOME", root.path().toUtf8());
+        qunsetenv("LPDEST");
+        qunsetenv("PRINTER");
+        ed = std::make_unique<FakeEditor>(test::outputSet(root.path(), 1));
+        ed->set.Settings.SetName = QStringLiteral("Monsters");
+        ed->set.Cards[1].Title = QStringLiteral("GIANT SPIDER");
+    }
+    void TearDown() override { cupsSetServer(nullptr); }
+
+    QString failure(const QString& why) const
+    {
+        return QStringLiteral("The card is NOT printed.\r\n\r\n482, ") + why;
+    }
+
+    QTemporaryDir root;
+    test::ScriptedDialogs script;
+    std::unique_ptr<FakeEditor> ed;
+};
+
+class PrintQueue : public PrintService {
+protected:
+    void SetUp() override
+    {
+        PrintService::SetUp();
         const QString cupsd = tool(QStringLiteral("cupsd"));
         lpadmin = tool(QStringLiteral("lpadmin"));
         const QString exec = QStringLiteral("/usr/lib/cups/daemon");
         if (cupsd.isEmpty() || lpadmin.isEmpty() || tool(QStringLiteral("cupsreject")).isEmpty()
             || tool(QStringLiteral("cupsdisable")).isEmpty() || !QFile::exists(exec + QStringLiteral("/cups-exec")))
             GTEST_SKIP() << "the print scheduler and its tools are not installed";
-        ASSERT_TRUE(root.isValid());
 
         // The scheduler runs the queue's device as another user, who must
         // reach the folders.
@@ -110,6 +214,13 @@ protected:
                                                "LogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
                                                "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                                "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+                                               "</Policy>\n"
+                                               // Printing takes a user's password.
+                                               "<Policy password>\n"
+                                               "  <Limit Create-Job Print-Job Print-URI Validate-Job Send-Document>\n"
+                                               "    AuthType Basic\n    Require user vhclerk\n"
+                                               "    Order deny,allow\n  </Limit>\n"
+                                               "  <Limit All>\n    Order deny,allow\n  </Limit>\n"
                                                "</Policy>\n")
                                     .arg(host)
                                     .toUtf8();
@@ -122,12 +233,6 @@ protected:
         ASSERT_TRUE(writeFile(d.filePath(QStringLiteral("cupsd.conf")), conf));
         ASSERT_TRUE(writeFile(d.filePath(QStringLiteral("cups-files.conf")), files));
 
-        // The program's side asks this scheduler only, with no printer
-        // choices of the user or the machine.
-        qputenv("CUPS_SERVERROOT", r.toUtf8());
-        qputenv("HOME", r.toUtf8());
-        qunsetenv("LPDEST");
-        qunsetenv("PRINTER");
         cupsSetServer(host.toUtf8().constData());
 
         daemon = std::make_unique<QProcess>();
@@ -147,10 +252,6 @@ protected:
             QThread::msleep(100);
         }
         ASSERT_TRUE(admin({QStringLiteral("-x"), QStringLiteral("probe")}));
-
-        ed = std::make_unique<FakeEditor>(test::outputSet(r, 1));
-        ed->set.Settings.SetName = QStringLiteral("Monsters");
-        ed->set.Cards[1].Title = QStringLiteral("GIANT SPIDER");
     }
 
     void TearDown() override
@@ -162,7 +263,7 @@ protected:
                 daemon->waitForFinished(5000);
             }
         }
-        cupsSetServer(nullptr);
+        PrintService::TearDown();
     }
 
     // Runs one of the scheduler's tools on this scheduler.
@@ -197,13 +298,22 @@ protected:
         return n;
     }
 
-    QTemporaryDir root;
+    // The name the queue was given for its newest job.
+    QString newestJobName() const
+    {
+        QStringList jobs = documents();
+        if (jobs.isEmpty())
+            return QStringLiteral("<no job>");
+        std::sort(jobs.begin(), jobs.end(),
+                  [](const QString& a, const QString& b) { return a.chopped(4).toInt() < b.chopped(4).toInt(); });
+        QFile title(root.filePath(QStringLiteral("out/") + jobs.last().chopped(4) + QStringLiteral(".title")));
+        return title.open(QIODevice::ReadOnly) ? QString::fromUtf8(title.readAll()) : QStringLiteral("<no name>");
+    }
+
     QString lpadmin;
     int port = 0;
     QString host;
     std::unique_ptr<QProcess> daemon;
-    test::ScriptedDialogs script;
-    std::unique_ptr<FakeEditor> ed;
 };
 
 TEST_F(PrintQueue, AQueueTakesTheJobOnceAndARefusalIsTold)
@@ -266,11 +376,107 @@ TEST_F(PrintQueue, AQueueTakesTheJobOnceAndARefusalIsTold)
     ASSERT_TRUE(daemon->waitForFinished(10000));
     script.clear();
     PrintCurrentCard(*ed);
-    EXPECT_TRUE(script.lastMessage().startsWith(
-        QStringLiteral("The card is NOT printed.\r\n\r\n482, The print service (%1) is not running or cannot be "
-                       "reached (")
-            .arg(host)))
-        << script.lastMessage().toStdString();
+    EXPECT_EQ(script.lastMessage(),
+              failure(QStringLiteral("The print service (%1) is not running or cannot be reached (connection "
+                                     "refused).")
+                          .arg(host)));
+}
+
+TEST_F(PrintQueue, APrinterThatAsksForAPasswordIsToldAndNobodyIsAsked)
+{
+    ASSERT_TRUE(admin({QStringLiteral("-p"), QStringLiteral("vhlocked"), QStringLiteral("-v"),
+                       QStringLiteral("vhfile:") + root.filePath(QStringLiteral("out")), QStringLiteral("-E"),
+                       QStringLiteral("-o"), QStringLiteral("printer-op-policy=password")}));
+    {
+        // A question on the terminal or on standard input would wait here
+        // for good.
+        const SilentInput input;
+        const test::HangGuard guard(std::chrono::seconds(60), "printing to a printer that asks for a password");
+        PrintCurrentCard(*ed);
+    }
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].icon, Icon::Critical);
+    EXPECT_EQ(script.lastMessage(),
+              failure(QStringLiteral("The printer \"vhlocked\" asks for a password (user \"%1\"), and this program "
+                                     "does not ask for printer passwords.")
+                          .arg(QString::fromUtf8(cupsUser()))));
+    EXPECT_EQ(jobsTaken(), 0);
+}
+
+TEST_F(PrintQueue, AJobKeepsItsNameCleanedAndCutToWhatTheServiceTakes)
+{
+    ASSERT_TRUE(admin({QStringLiteral("-p"), QStringLiteral("vhpdf"), QStringLiteral("-v"),
+                       QStringLiteral("vhfile:") + root.filePath(QStringLiteral("out")), QStringLiteral("-E")}));
+    const QString set = QStringLiteral("Monsters - ");   // 11 bytes before the title
+    const QChar euro(0x20AC);                             // 3 bytes
+    const struct {
+        QString title;
+        QString job;
+    } cases[] = {
+        {QString(300, QLatin1Char('A')), set + QString(244, QLatin1Char('A'))},
+        {QString(90, euro), set + QString(81, euro)},   // the 82nd would end at byte 257
+        {QStringLiteral("GIANT\tSPIDER"), set + QStringLiteral("GIANT SPIDER")},
+        {QStringLiteral("GIANT\x01SPIDER"), set + QStringLiteral("GIANT SPIDER")},
+        {QStringLiteral("GIANT\x7fSPIDER"), set + QStringLiteral("GIANT SPIDER")},
+    };
+    int printed = 0;
+    for (const auto& c : cases) {
+        ed->set.Cards[1].Title = c.title;
+        script.clear();
+        PrintCurrentCard(*ed);
+        ASSERT_EQ(script.lastMessage(), QStringLiteral("Printing done!")) << c.job.toStdString();
+        ASSERT_TRUE(waitForDocuments(++printed));
+        EXPECT_EQ(newestJobName(), c.job);
+    }
+}
+
+TEST_F(PrintService, AServiceThatNeverAnswersHoldsTheWindowOnlyAFewSeconds)
+{
+    const SilentService silent;
+    ASSERT_NE(silent.port, 0);
+    const QString server = QStringLiteral("127.0.0.1:%1").arg(silent.port);
+    cupsSetServer(server.toUtf8().constData());
+    QElapsedTimer held;
+    {
+        const test::HangGuard guard(std::chrono::seconds(60), "printing to a print service that never answers");
+        held.start();
+        PrintCurrentCard(*ed);
+    }
+    // The library's own waits would hold the window for two minutes.
+    EXPECT_LT(held.elapsed(), 30000);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].icon, Icon::Critical);
+    EXPECT_EQ(script.lastMessage(),
+              failure(QStringLiteral("The print service (%1) is not running or cannot be reached (no answer within "
+                                     "5 seconds).")
+                          .arg(server)));
+}
+
+TEST_F(PrintService, AServiceThatIsNotThereIsToldWithTheRealCause)
+{
+    const int closed = freePort();
+    ASSERT_NE(closed, 0);
+    const QString port = QStringLiteral("127.0.0.1:%1").arg(closed);
+    const QString missing = root.filePath(QStringLiteral("missing.sock"));
+    const QString dead = root.filePath(QStringLiteral("dead.sock"));
+    ASSERT_TRUE(makeDeadSocket(dead));
+    const struct {
+        QString server;
+        QString cause;
+    } cases[] = {
+        {port, QStringLiteral("connection refused")},
+        {dead, QStringLiteral("connection refused")},
+        {missing, QStringLiteral("not found")},
+    };
+    for (const auto& c : cases) {
+        cupsSetServer(c.server.toUtf8().constData());
+        script.clear();
+        PrintCurrentCard(*ed);
+        ASSERT_EQ(script.messages().size(), 1u) << c.server.toStdString();
+        EXPECT_EQ(script.lastMessage(),
+                  failure(QStringLiteral("The print service (%1) is not running or cannot be reached (%2).")
+                              .arg(c.server, c.cause)));
+    }
 }
 
 } // namespace

@@ -234,6 +234,14 @@ TEST_F(Printing, TheJobIsNamedAfterTheSetAndTheCard)
     EXPECT_EQ(target.titles, QStringList({"Monsters - GIANT SPIDER", "Monsters - DRAGON", "Monsters - Wizard",
                                           "Monsters - Wizard"}));
     EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {target.path}).contains(QStringLiteral("Monsters - Wizard")));
+
+    // A name the print service would not take is cleaned for the job and the
+    // document alike.
+    ed->tab = Tab::Card;
+    ed->set.Cards[1].Title = QStringLiteral("GIANT\tSPIDER");
+    PrintCurrentCard(*ed);
+    EXPECT_EQ(target.titles.last(), QStringLiteral("Monsters - GIANT SPIDER"));
+    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {target.path}).contains(QStringLiteral("Monsters - GIANT SPIDER")));
 }
 
 TEST_F(Printing, ThePageTakesThePrintersSheetAndMargins)
@@ -248,6 +256,38 @@ TEST_F(Printing, ThePageTakesThePrintersSheetAndMargins)
     const QRect face = extentOf(page(), stampColour(Face::Card, 1));
     EXPECT_NEAR(face.left(), 96 + 40 + 1, 2);
     EXPECT_GT(face.top(), 48 + 40 + 2 * 16);
+}
+
+TEST(PrintJobName, ControlCharactersBecomeBlanksAndTheNameIsCutAtACharacter)
+{
+    const auto a = [](int n) { return QString(n, QLatin1Char('a')); };
+    const QString e = QStringLiteral("\u00e9");         // 2 bytes
+    const QString euro = QStringLiteral("\u20ac");      // 3 bytes
+    const QString face = QStringLiteral("\U0001F600");  // 4 bytes
+    const struct {
+        QString in;
+        QString out;
+    } cases[] = {
+        {QStringLiteral("Monsters - GIANT SPIDER"), QStringLiteral("Monsters - GIANT SPIDER")},
+        {QStringLiteral("A\tB\x01" "C\x7f" "D\nE\rF"), QStringLiteral("A B C D E F")},
+        {QStringLiteral("A") + QChar(0) + QStringLiteral("B\u0085" "C"), QStringLiteral("A B C")},
+        {e + euro + face, e + euro + face},
+        {a(255), a(255)},
+        {a(300), a(255)},
+        {a(253) + e, a(253) + e},
+        {a(254) + e, a(254)},
+        {a(252) + euro, a(252) + euro},
+        {a(253) + euro, a(253)},
+        {a(251) + face, a(251) + face},
+        {a(252) + face, a(252)},
+        {a(254) + face + a(9), a(254)},
+        {euro.repeated(100), euro.repeated(85)},
+    };
+    for (const auto& c : cases) {
+        const QString name = printJobName(c.in);
+        EXPECT_EQ(name, c.out) << c.in.toStdString();
+        EXPECT_LE(name.toUtf8().size(), 255);
+    }
 }
 
 TEST_F(Printing, AKindWithoutRecordsPrintsNothing)
