@@ -14,7 +14,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <deque>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -128,13 +130,13 @@ public:
                     pipeline_.wait(s.job);
     }
 
-    void beginRecord() { entries_.emplace_back(); }
-    // The record could not be drawn: it is listed under its own name.
-    void notDrawn(const QString& name)
+    void beginRecord(int index, const QString& title)
     {
-        entries_.back().notDrawn = true;
-        entries_.back().name = name;
+        entries_.emplace_back();
+        entries_.back().record = {index, title};
     }
+    // The record could not be drawn: it is listed under its own name.
+    void notDrawn() { entries_.back().notDrawn = true; }
     void add(EditorHooks& hooks, PictureKind kind, const QString& path, const QString& actual)
     {
         Slot slot;
@@ -171,7 +173,32 @@ public:
     int created = 0;
     QStringList failed;
 
+    // A file of this run that a later record of it wrote again: one line
+    // each, in the order of the records replaced.
+    QStringList replacedLines(const QString& word) const
+    {
+        std::vector<Replaced> sorted = replaced_;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const Replaced& a, const Replaced& b) { return a.earlier.index < b.earlier.index; });
+        QStringList lines;
+        for (const Replaced& r : sorted) {
+            QString first = shown(word, r.earlier);
+            first[0] = first[0].toUpper();
+            lines << first + QStringLiteral(", by ") + shown(word, r.later) + QStringLiteral(": ") + r.path;
+        }
+        return lines;
+    }
+
 private:
+    struct Record {
+        int index = 0;
+        QString title;
+    };
+    struct Replaced {
+        Record earlier;
+        Record later;
+        QString path;
+    };
     struct Slot {
         PictureKind kind = PictureKind::Card;
         QString actual;
@@ -180,10 +207,39 @@ private:
         std::shared_ptr<WriterThread::Job> job;
     };
     struct Entry {
+        Record record;
         bool notDrawn = false;
-        QString name;
         std::vector<Slot> pictures;
     };
+
+    // "card 3" and its title, on one line and not wider than a line.
+    static QString shown(const QString& word, const Record& r)
+    {
+        constexpr qsizetype kLongest = 40;
+        QString title = r.title.left(kLongest);
+        if (!title.isEmpty() && title.back().isHighSurrogate())
+            title.chop(1);
+        for (QChar& c : title)
+            if (c.unicode() < 0x20)
+                c = QLatin1Char(' ');
+        if (r.title.size() > kLongest)
+            title += QStringLiteral("...");
+        QString text = word + QLatin1Char(' ') + QString::number(r.index);
+        if (!title.trimmed().isEmpty())
+            text += QStringLiteral(" \"") + title + QLatin1Char('"');
+        return text;
+    }
+
+    // Only files of this run count: a file there before the run is the
+    // user's to replace.
+    void noteWritten(const Record& by, const QString& path)
+    {
+        const auto [it, first] = writers_.try_emplace(path, by);
+        if (first)
+            return;
+        replaced_.push_back({it->second, by, path});
+        it->second = by;
+    }
 
     bool ready(const Entry& e)
     {
@@ -198,7 +254,7 @@ private:
         Entry e = std::move(entries_.front());
         entries_.pop_front();
         if (e.notDrawn) {
-            failed << e.name;
+            failed << e.record.title;
             return;
         }
         bool written = !e.pictures.empty();
@@ -214,6 +270,8 @@ private:
                 written = false;
                 failed << s.actual;
                 ReportPictureFailure(s.kind, error);
+            } else {
+                noteWritten(e.record, s.actual);
             }
         }
         if (written)
@@ -223,6 +281,8 @@ private:
     WritePipeline pipeline_;
     std::deque<Entry> entries_;
     int inFlight_ = 0;
+    std::map<QString, Record> writers_;   // the record that wrote each file last
+    std::vector<Replaced> replaced_;
 };
 
 Outcome saveRecord(EditorHooks& hooks, Kind kind, int index, bool askFileName, bool showMessage, bool toSheet,
@@ -255,7 +315,7 @@ Outcome saveRecord(EditorHooks& hooks, Kind kind, int index, bool askFileName, b
         if (!chosen || chosen->path.isEmpty())
             return {};
         picked = chosen->path;
-        base = BaseNameFromPicked(picked);
+        base = StoredBaseName(BaseNameFromPicked(picked));
         folder = paths::folderPart(picked);
         if (folder.isEmpty())
             folder = OutputFolder(settings);
@@ -263,6 +323,8 @@ Outcome saveRecord(EditorHooks& hooks, Kind kind, int index, bool askFileName, b
         folder = OutputFolder(settings);
         if (rec.fileName->isEmpty())
             *rec.fileName = rec.title;
+        // A card without a title keeps the name it is written under.
+        *rec.fileName = StoredBaseName(*rec.fileName);
         base = *rec.fileName;
     }
 
@@ -367,8 +429,21 @@ bool show(EditorHooks& hooks, Kind kind, int index)
     return false;
 }
 
+// How the closing message names a record of the kind: "card 3".
+QString recordWord(Kind kind)
+{
+    switch (kind) {
+    case Kind::Large: return QStringLiteral("large card");
+    case Kind::Character: return QStringLiteral("character");
+    case Kind::NewBack: return QStringLiteral("card back");
+    case Kind::Card: break;
+    }
+    return QStringLiteral("card");
+}
+
 void createAll(EditorHooks& hooks, Kind kind, const QString& one, const QString& many, const QString& title)
 {
+    const QString word = recordWord(kind);
     const int n = recordOf(hooks.cardSet(), kind, 0).count;
     if (n < 1)
         return;   // no record of this kind: nothing to write
@@ -377,6 +452,7 @@ void createAll(EditorHooks& hooks, Kind kind, const QString& one, const QString&
 
     int created = 0;
     QStringList failed;
+    QStringList replaced;
     {
         BusyPointer busy(hooks);
         const Int16 remembered = currentOf(hooks.cardSet(), kind);
@@ -388,9 +464,9 @@ void createAll(EditorHooks& hooks, Kind kind, const QString& one, const QString&
                 const bool drawn = show(hooks, kind, i);
                 if (kind != Kind::Card)
                     hooks.repaintNow();
-                batch.beginRecord();
+                batch.beginRecord(i, recordOf(hooks.cardSet(), kind, i).title);
                 if (!drawn)   // never write the previous record's picture under this one's name
-                    batch.notDrawn(recordOf(hooks.cardSet(), kind, i).title);
+                    batch.notDrawn();
                 else
                     saveRecord(hooks, kind, i, false, false, false, 0, &batch);
                 batch.endRecord();
@@ -398,26 +474,31 @@ void createAll(EditorHooks& hooks, Kind kind, const QString& one, const QString&
             batch.finish();
             created = batch.created;
             failed = batch.failed;
+            replaced = batch.replacedLines(word);
         }
         currentOf(hooks.cardSet(), kind) = remembered;
         show(hooks, kind, remembered);
     }
 
-    ReportRun(QString::number(created) + (created == 1 ? one : many), failed, title);
+    ReportRun(QString::number(created) + (created == 1 ? one : many), failed, title, replaced);
 }
 
 } // namespace
 
-void ReportRun(const QString& summary, const QStringList& failed, const QString& title)
+void ReportRun(const QString& summary, const QStringList& failed, const QString& title, const QStringList& replaced)
 {
     QString message = summary;
-    if (!failed.isEmpty()) {
-        // Every file, however many: the box scrolls, and this is the only
-        // place the later failures of a run are named.
-        message += kCrLf2 + QStringLiteral("Not written:");
-        for (const QString& path : failed)
-            message += kCrLf + path;
-    }
+    // Every line, however many: the box scrolls, and this is the only
+    // place the later failures and replacements of a run are named.
+    auto list = [&](const QString& heading, const QStringList& lines) {
+        if (lines.isEmpty())
+            return;
+        message += kCrLf2 + heading;
+        for (const QString& line : lines)
+            message += kCrLf + line;
+    };
+    list(QStringLiteral("Not written:"), failed);
+    list(QStringLiteral("Replaced by a later card of this run:"), replaced);
     platform::messageBox(message, failed.isEmpty() ? platform::Icon::Information : platform::Icon::Critical,
                          platform::Buttons::Ok, title);
 }

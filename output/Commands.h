@@ -50,9 +50,11 @@ private:
     EditorHooks& hooks_;
 };
 
-// The closing message of a run of many files: `summary`, then the files
-// not written (the first ten of them); critical when any failed.
-void ReportRun(const QString& summary, const QStringList& failed, const QString& title);
+// The closing message of a run of many files: `summary`, then every file
+// not written and every line of `replaced` (files of the run that a later
+// card wrote again); critical when any failed.
+void ReportRun(const QString& summary, const QStringList& failed, const QString& title,
+               const QStringList& replaced = {});
 
 // The folder picker of the whole program: the chosen folder with a trailing
 // separator, or "" when cancelled.

@@ -95,6 +95,11 @@ QString SafeBaseName(const QString& base)
     return base.trimmed().isEmpty() ? QStringLiteral("Untitled") : SafeFileName(base);
 }
 
+QString StoredBaseName(const QString& base)
+{
+    return base.trimmed().isEmpty() ? SafeBaseName(base) : base;
+}
+
 QString PictureFileName(const QString& kindWord, const SetSettings& settings, int index, int count,
                         const QString& base, const QString& ext)
 {

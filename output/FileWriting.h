@@ -18,6 +18,10 @@ QString SafeFileName(const QString& name);
 // A base name made safe; an empty or blank one becomes "Untitled".
 QString SafeBaseName(const QString& base);
 
+// The base name a record keeps after a save: as given, but a blank one is
+// kept as the name its picture is written under, so the pages can find it.
+QString StoredBaseName(const QString& base);
+
 // The file name (no folder) of picture `index` of a kind with `count`
 // records: kind word, prefix, zero-padded number when the set asks for it,
 // base name and extension, outer blanks trimmed, through SafeFileName. An

@@ -275,6 +275,157 @@ TEST_F(CreateAllRuns, EveryFileHoldsItsOwnRecordInEachFormat)
     }
 }
 
+// Two titles of one run that come out as one file name.
+struct SharedName {
+    const char* what;
+    QString first;
+    QString second;
+    bool replaceSpaces;
+    QString file;    // the one file both are written to
+    QString shown1;  // how the message names them after their numbers
+    QString shown2;
+};
+void PrintTo(const SharedName& c, std::ostream* os) { *os << c.what; }
+
+const QString kLong1 = QString(1999, QLatin1Char('x')) + QLatin1Char('1');
+const QString kLong2 = QString(1999, QLatin1Char('x')) + QLatin1Char('2');
+const QString kLongShown = QString(40, QLatin1Char('x')) + QStringLiteral("...");
+
+class SharedNames : public CreateAllRuns, public ::testing::WithParamInterface<SharedName> {};
+
+TEST_P(SharedNames, TheLaterCardIsNamedWithTheFileItReplaced)
+{
+    // Between two cards of their own, so the pair is not the whole run.
+    const SharedName& c = GetParam();
+    FakeEditor ed(test::outputSet(out, 4));
+    ed.set.Settings.ReplaceSpaces = c.replaceSpaces;
+    ed.set.Cards[1].Title = QStringLiteral("Alpha");
+    ed.set.Cards[2].Title = c.first;
+    ed.set.Cards[3].Title = QStringLiteral("Omega");
+    ed.set.Cards[4].Title = c.second;
+
+    CreateAllCards(ed);
+
+    QStringList files{QStringLiteral("Alpha.jpg"), QStringLiteral("Omega.jpg"), c.file};
+    files.sort();
+    EXPECT_EQ(outFiles(), files);
+    // The file holds the later card.
+    const test::JpegFile jpg = test::readJpeg(inOut(c.file));
+    ASSERT_TRUE(jpg.ok);
+    EXPECT_TRUE(test::near(jpg.image.pixel(75, 128), stampColour(Face::Card, 4), 8));
+
+    const auto messages = script.messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("4 cards are created.") + kCrLf2
+                                    + QStringLiteral("Replaced by a later card of this run:") + kCrLf
+                                    + QStringLiteral("Card 2%1, by card 4%2: ").arg(c.shown1, c.shown2)
+                                    + inOut(c.file));
+    EXPECT_EQ(messages[0].caption, QStringLiteral("Create cards"));
+    EXPECT_EQ(messages[0].icon, Icon::Information);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SharedNames,
+    ::testing::Values(
+        SharedName{"slash", QStringLiteral("a/b"), QStringLiteral("a_b"), false, QStringLiteral("a_b.jpg"),
+                   QStringLiteral(" \"a/b\""), QStringLiteral(" \"a_b\"")},
+        SharedName{"colonQuestion", QStringLiteral("p:q"), QStringLiteral("p?q"), false, QStringLiteral("p_q.jpg"),
+                   QStringLiteral(" \"p:q\""), QStringLiteral(" \"p?q\"")},
+        SharedName{"dots", QStringLiteral("."), QStringLiteral(".."), false, QStringLiteral("_.jpg"),
+                   QStringLiteral(" \".\""), QStringLiteral(" \"..\"")},
+        SharedName{"longTitles", kLong1, kLong2, false, QString(251, QLatin1Char('x')) + QStringLiteral(".jpg"),
+                   QStringLiteral(" \"") + kLongShown + QLatin1Char('"'), QStringLiteral(" \"") + kLongShown + QLatin1Char('"')},
+        SharedName{"sameTitle", QStringLiteral("Dragon"), QStringLiteral("Dragon"), false,
+                   QStringLiteral("Dragon.jpg"), QStringLiteral(" \"Dragon\""), QStringLiteral(" \"Dragon\"")},
+        SharedName{"blankAndEmpty", QStringLiteral("   "), QString(), false, QStringLiteral("Untitled.jpg"),
+                   QString(), QString()},
+        SharedName{"spacesReplaced", QStringLiteral("a b"), QStringLiteral("a_b"), true, QStringLiteral("a_b.jpg"),
+                   QStringLiteral(" \"a b\""), QStringLiteral(" \"a_b\"")}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(CreateAllRuns, EveryReplacedFileIsListedInTheOrderOfTheCards)
+{
+    // Three cards on one file, and two on another whose first comes later.
+    FakeEditor ed(test::outputSet(out, 6));
+    const char* titles[] = {"b/c", "a/b", "a_b", "b_c", "a\\b", "Kept"};
+    for (int i = 1; i <= 6; ++i)
+        ed.set.Cards[size_t(i)].Title = QString::fromLatin1(titles[i - 1]);
+    // The folder held a file of that name before: no card of the run replaced it.
+    ASSERT_TRUE(QFile(inOut(QStringLiteral("Kept.jpg"))).open(QIODevice::WriteOnly));
+
+    CreateAllCards(ed);
+
+    EXPECT_EQ(outFiles(), QStringList({"Kept.jpg", "a_b.jpg", "b_c.jpg"}));
+    EXPECT_TRUE(test::near(test::readJpeg(inOut(QStringLiteral("a_b.jpg"))).image.pixel(75, 128),
+                           stampColour(Face::Card, 5), 8));
+    EXPECT_EQ(script.lastMessage(), QStringLiteral("6 cards are created.") + kCrLf2
+                                        + QStringLiteral("Replaced by a later card of this run:") + kCrLf
+                                        + QStringLiteral("Card 1 \"b/c\", by card 4 \"b_c\": ") + inOut("b_c.jpg") + kCrLf
+                                        + QStringLiteral("Card 2 \"a/b\", by card 3 \"a_b\": ") + inOut("a_b.jpg") + kCrLf
+                                        + QStringLiteral("Card 3 \"a_b\", by card 5 \"a\\b\": ") + inOut("a_b.jpg"));
+}
+
+TEST_F(CreateAllRuns, LargeAndCharacterRunsNameEachSharedPicture)
+{
+    FakeEditor ed(test::outputSet(out, 1));
+    test::addLargeCards(ed.set, 3);
+    ed.set.LargeCards[1].Title = QStringLiteral("Giant");
+    ed.set.LargeCards[3].Title = QStringLiteral("Giant");
+    CreateAllLargeCards(ed);
+    EXPECT_EQ(script.lastMessage(), QStringLiteral("3 large cards are created.") + kCrLf2
+                                        + QStringLiteral("Replaced by a later card of this run:") + kCrLf
+                                        + QStringLiteral("Large card 1 \"Giant\", by large card 3 \"Giant\": ")
+                                        + inOut(QStringLiteral("Large  Giant.jpg")));
+
+    // Both pictures of a character are named; with a prefix, a character's
+    // card can even land on another one's playing piece.
+    script.clear();
+    QTemporaryDir other;
+    ed.set.Settings.SaveTo = other.path() + QLatin1Char('/');
+    test::addCharacters(ed.set, 3);
+    ed.set.Settings.FilenamePrefix = QStringLiteral("Piece");
+    ed.set.Characters[1].Name = QStringLiteral("Hero");
+    ed.set.Characters[2].Name = QStringLiteral("Piece Hero");
+    ed.set.Characters[3].Name = QStringLiteral("Hero");
+    CreateAllCharacterCards(ed);
+    const QString at = other.path() + QLatin1Char('/');
+    EXPECT_EQ(test::filesBelow(other.path()), QStringList({"Character Piece Hero.jpg", "Character Piece Piece Hero.jpg",
+                                                           "Character Piece Piece Piece Hero.jpg"}));
+    EXPECT_EQ(script.lastMessage(),
+              QStringLiteral("3 characters cards are created.") + kCrLf2
+                  + QStringLiteral("Replaced by a later card of this run:") + kCrLf
+                  + QStringLiteral("Character 1 \"Hero\", by character 2 \"Piece Hero\": ") + at
+                  + QStringLiteral("Character Piece Piece Hero.jpg") + kCrLf
+                  + QStringLiteral("Character 1 \"Hero\", by character 3 \"Hero\": ") + at
+                  + QStringLiteral("Character Piece Hero.jpg") + kCrLf
+                  + QStringLiteral("Character 2 \"Piece Hero\", by character 3 \"Hero\": ") + at
+                  + QStringLiteral("Character Piece Piece Hero.jpg"));
+}
+
+TEST_F(CreateAllRuns, OnlyPicturesReallyWrittenAreReplaced)
+{
+    // Two cards on a name that cannot be written: both fail, none replaced.
+    // Titles of their own keep the old message exactly.
+    FakeEditor ed(test::outputSet(out, 3));
+    ed.set.Cards[3].Title = QStringLiteral("Card 1");
+    blockWith(QStringLiteral("Card 1.jpg"));
+    CreateAllCards(ed);
+    EXPECT_EQ(script.lastMessage(), QStringLiteral("1 card is created.") + kCrLf2 + QStringLiteral("Not written:")
+                                        + kCrLf + inOut(QStringLiteral("Card 1.jpg")) + kCrLf
+                                        + inOut(QStringLiteral("Card 1.jpg")));
+
+    script.clear();
+    ASSERT_TRUE(QDir(inOut(QStringLiteral("Card 1.jpg"))).removeRecursively());
+    ed.set.Cards[3].Title = QStringLiteral("Card 3");
+    ed.set.Cards[3].FileName.clear();
+    CreateAllCards(ed);   // every file is there from the first run or before
+    CreateAllCards(ed);
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_EQ(script.messages()[0].text, QStringLiteral("3 cards are created."));
+    EXPECT_EQ(script.messages()[1].text, QStringLiteral("3 cards are created."));
+    EXPECT_EQ(script.messages()[1].icon, Icon::Information);
+}
+
 TEST(WriterThreadJobs, RunInOrderAndHandBackWhatTheyThrow)
 {
     std::vector<int> done;   // touched by the jobs only until the thread has ended

@@ -3,13 +3,16 @@
 
 #include "output/Html.h"
 
+#include "output/Commands.h"
 #include "output/FileWriting.h"
 #include "support/ScriptedDialogs.h"
 
 #include "FakeEditor.h"
 #include "ReadBack.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -272,5 +275,97 @@ TEST_F(HtmlPages, NamesOfPagesAndPicturesNeverBeginWithADot)
     EXPECT_EQ(PictureFileName(QString(), settings(), 1, 1, QStringLiteral(".Dragon"), QStringLiteral("jpg")),
               QStringLiteral("_Dragon.jpg"));
 }
+
+// Cards without a title are written as "Untitled": the pages show that
+// picture, however the cards were saved.
+enum class Saved { OneByOne, PickedWithoutName, AllAtOnce };
+struct Untitled {
+    const char* what;
+    QString title;
+    Saved way;
+};
+void PrintTo(const Untitled& u, std::ostream* os) { *os << u.what; }
+
+class UntitledCards : public HtmlPages, public ::testing::WithParamInterface<Untitled> {};
+
+TEST_P(UntitledCards, ArePagedUnderTheNameTheirPictureHas)
+{
+    const Untitled& c = GetParam();
+    test::setCards(set(), {1});
+    test::addLargeCards(set(), 1);
+    test::addCharacters(set(), 1);
+    test::addNewCardBacks(set(), 1);
+    set().Cards[1].Title = c.title;
+    set().LargeCards[1].Title = c.title;
+    set().Characters[1].Name = c.title;
+    set().NewCardBacks[1].Name = c.title;
+
+    // The back first: it shares its name with the ordinary card, which
+    // then holds the file the page shows.
+    if (c.way == Saved::AllAtOnce) {
+        SaveNewCardBack(*ed, 1, false, false);   // no run of its own: the save a run would make
+        CreateAllCards(*ed);
+        CreateAllLargeCards(*ed);
+        CreateAllCharacterCards(*ed);
+    } else {
+        for (Tab tab : {Tab::CardBack, Tab::Card, Tab::LargeCard, Tab::Character}) {
+            ed->tab = tab;
+            if (c.way == Saved::OneByOne) {
+                script.file(root.filePath(QStringLiteral("Untitled.jpg")));
+            } else {
+                script.file(root.filePath(QStringLiteral(".jpg")));
+                if (tab == Tab::Card)   // the file really written is the back's
+                    script.answer(platform::Answer::Yes);
+            }
+            CreateOneCard(*ed);
+            script.expectAllUsed();
+        }
+        for (const auto& r : script.requests()) {
+            if (r.kind == test::Recorded::Kind::File) {
+                EXPECT_EQ(r.file.fileName, QStringLiteral("Untitled.jpg"));   // the name proposed
+            }
+        }
+    }
+    EXPECT_EQ(set().Cards[1].FileName, QStringLiteral("Untitled"));
+    EXPECT_EQ(set().LargeCards[1].FileName, QStringLiteral("Untitled"));
+    EXPECT_EQ(set().Characters[1].FileName, QStringLiteral("Untitled"));
+    EXPECT_EQ(set().NewCardBacks[1].FileName, QStringLiteral("Untitled"));
+
+    script.clear();
+    for (Tab tab : {Tab::Card, Tab::LargeCard, Tab::Character}) {
+        ed->tab = tab;
+        CreateHTMLOfTab(*ed);
+    }
+    for (const auto& m : script.messages())
+        EXPECT_EQ(m.caption, QStringLiteral("Save HTML")) << m.text.toStdString();
+
+    // Each page shows a picture that is on disk, the ordinary card's own.
+    struct Page {
+        const char* name;
+        const char* picture;
+    } pages[] = {{"Heroes 1.htm", "Untitled.jpg"},
+                 {"Large Heroes 1.htm", "Large  Untitled.jpg"},
+                 {"Character Heroes 1.htm", "Character  Untitled.jpg"},
+                 {"Character Piece Heroes 1.htm", "Character Piece  Untitled.jpg"}};
+    for (const Page& p : pages) {
+        const QStringList shown = pictures(page(QString::fromLatin1(p.name)));
+        ASSERT_EQ(shown.size(), 1) << p.name;
+        const QString file = QUrl::fromPercentEncoding(shown[0].toUtf8());
+        EXPECT_EQ(file, QString::fromLatin1(p.picture));
+        EXPECT_TRUE(QFileInfo(root.filePath(file)).isFile()) << p.name;
+        EXPECT_TRUE(test::readJpeg(root.filePath(file)).ok) << p.name;
+    }
+    EXPECT_TRUE(test::near(test::readJpeg(root.filePath(QStringLiteral("Untitled.jpg"))).image.pixel(75, 128),
+                           test::stampColour(test::Face::Card, 1), 8));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UntitledCards,
+    ::testing::Values(Untitled{"emptyOneByOne", QString(), Saved::OneByOne},
+                      Untitled{"emptyPickedWithoutName", QString(), Saved::PickedWithoutName},
+                      Untitled{"emptyAllAtOnce", QString(), Saved::AllAtOnce},
+                      Untitled{"blankOneByOne", QStringLiteral("   "), Saved::OneByOne},
+                      Untitled{"blankAllAtOnce", QStringLiteral("   "), Saved::AllAtOnce}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace
