@@ -65,6 +65,11 @@ bool writeAll(int fd, const char* p, qsizetype n)
 
 QString SafeFileName(const QString& name)
 {
+    return SafeFileName(name, 0);
+}
+
+QString SafeFileName(const QString& name, qsizetype keptEnd)
+{
     QString s = name;
     for (QChar& c : s)
         if (forbidden(c))
@@ -79,9 +84,11 @@ QString SafeFileName(const QString& name)
     }
     if (s.toUtf8().size() <= kMaxNameBytes)
         return s;
-    // Too long: shorten the stem, keep a short extension.
+    // Too long: shorten the stem, keep a short extension and the kept end.
     const qsizetype dot = s.lastIndexOf(QLatin1Char('.'));
     QString ext = (dot > 0 && s.size() - dot <= 16) ? s.mid(dot) : QString();
+    if (keptEnd > ext.size() && keptEnd < s.size() && s.right(keptEnd).toUtf8().size() < kMaxNameBytes)
+        ext = s.right(keptEnd);
     QString stem = s.left(s.size() - ext.size());
     const qsizetype room = kMaxNameBytes - ext.toUtf8().size();
     while (!stem.isEmpty() && stem.toUtf8().size() > room)

@@ -14,6 +14,10 @@ namespace vh::output {
 // (a hidden file), "." and ".." are refused, and the name is shortened to
 // what a file system takes (the extension kept).
 QString SafeFileName(const QString& name);
+// The same, but a name that is too long loses characters before its last
+// `keptEnd` ones (a page or sheet number), so that the numbered files of
+// one run never share a name.
+QString SafeFileName(const QString& name, qsizetype keptEnd);
 
 // A base name made safe; an empty or blank one becomes "Untitled".
 QString SafeBaseName(const QString& base);

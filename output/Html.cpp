@@ -339,9 +339,8 @@ QString GetCharacterFilePrefix(const CardSet& set, int Index)
 
 QString HTMLSheetName(const SetSettings& settings, HtmlPage page, const QString& Title, int PageNo, int PageCount)
 {
-    const QString name = baseOf(page, Title) + QLatin1Char(' ') + PaddedNumber(PageNo, PageCount)
-                         + QStringLiteral(".htm");
-    return FixFileName(settings, SafeFileName(name));
+    const QString end = QLatin1Char(' ') + PaddedNumber(PageNo, PageCount) + QStringLiteral(".htm");
+    return FixFileName(settings, SafeFileName(baseOf(page, Title) + end, end.size()));
 }
 
 bool WriteHTMLSheet(const SetSettings& settings, const QString& Title, const QString& Pic1, const QString& Pic2,

@@ -23,7 +23,8 @@ QString SheetFileName(const SetSettings& settings, const SheetState& state, Shee
     // yet counts as one sheet.
     const int cells = int(state.SheetRows) * int(state.SheetColumns);
     const int sheets = cells > 0 ? state.Placements / cells + 1 : 1;
-    return SafeFileName(prefix + word + PaddedNumber(sheetNo, sheets) + QLatin1Char('.') + ext);
+    const QString end = word + PaddedNumber(sheetNo, sheets) + QLatin1Char('.') + ext;
+    return SafeFileName(prefix + end, end.size());
 }
 
 } // namespace vh::output

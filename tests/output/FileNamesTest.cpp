@@ -176,6 +176,24 @@ TEST(SheetFileName, PrefixOrSetNameSheetWordAndPaddedNumber)
     EXPECT_EQ(SheetFileName(s, st, SheetKind::Card, 3, QStringLiteral("jpg")), QStringLiteral("___H Sheet 3.jpg"));
 }
 
+TEST(SheetFileName, ASetNameTooLongForAFileNameIsShortenedBeforeTheSheetWordAndNumber)
+{
+    SetSettings s;
+    SheetState st;
+    st.SheetColumns = 2;
+    st.SheetRows = 3;
+    st.Placements = 60;
+    for (const QString& name : {QString(300, QLatin1Char('H')), QString(200, QChar(0x00E4))}) {
+        s.SetName = name;
+        const QString first = SheetFileName(s, st, SheetKind::CharacterCard, 1, QStringLiteral("jpg"));
+        const QString second = SheetFileName(s, st, SheetKind::CharacterCard, 2, QStringLiteral("jpg"));
+        EXPECT_TRUE(first.endsWith(QStringLiteral(" Sheet Character 01.jpg"))) << first.toStdString();
+        EXPECT_TRUE(second.endsWith(QStringLiteral(" Sheet Character 02.jpg"))) << second.toStdString();
+        EXPECT_LE(first.toUtf8().size(), 255);
+        EXPECT_EQ(QString::fromUtf8(first.toUtf8()), first);   // no character cut in half
+    }
+}
+
 TEST(SaveFormat, OneSourceAndUnknownValuesRefused)
 {
     EXPECT_EQ(PictureExtension(0), QStringLiteral("bmp"));

@@ -276,6 +276,25 @@ TEST_F(HtmlPages, NamesOfPagesAndPicturesNeverBeginWithADot)
               QStringLiteral("_Dragon.jpg"));
 }
 
+TEST_F(HtmlPages, ASetNameTooLongForAFileNameStillGivesEveryPageItsOwnFile)
+{
+    // The name is shortened before the page number, never through it.
+    settings().SetName = QString(300, QLatin1Char('S'));
+    cards(std::vector<int>(13, 1));
+    CreateHTMLSheets(*ed);
+    const QStringList files = test::filesBelow(root.path());
+    ASSERT_EQ(files.size(), 3);
+    for (int n = 1; n <= 3; ++n) {
+        const QString& name = files[n - 1];
+        EXPECT_TRUE(name.endsWith(QStringLiteral("S %1.htm").arg(n))) << name.toStdString();
+        EXPECT_LE(name.toUtf8().size(), 255);
+        EXPECT_EQ(name, HTMLSheetName(settings(), HtmlPage::Six, settings().SetName, n, 3));
+    }
+    // Each page leads to the next by the name it really has.
+    EXPECT_TRUE(page(files[0]).contains(QString(files[1]).replace(QLatin1Char(' '), QStringLiteral("%20"))));
+    EXPECT_TRUE(script.lastMessage().startsWith(QStringLiteral("3 HTML sheets are created.")));
+}
+
 // Cards without a title are written as "Untitled": the pages show that
 // picture, however the cards were saved.
 enum class Saved { OneByOne, PickedWithoutName, AllAtOnce };
