@@ -182,29 +182,28 @@ TEST(KbxWriter, FailedSaveKeepsTheOldFile)
     QTemporaryDir dir;
     const QByteArray old = "old document\r\n";
 
-    struct Case { QString path; const char* error; std::function<void()> prepare, undo; };
+    struct Case { QString path; bool existed; const char* error; std::function<void()> prepare, undo; };
     const QString locked = dir.filePath(QStringLiteral("locked"));
     QDir().mkpath(locked);
-    // The temporary file beside a name this long cannot be created.
-    const QString longName = dir.filePath(QString(250, u'n'));
     std::vector<Case> cases = {
-        {longName, "75, Path/File access error", [] {}, [] {}},
-        {dir.filePath(QStringLiteral("missing/set.kbx")), "76, Path not found", [] {}, [] {}},
+        // A name longer than the file system takes.
+        {dir.filePath(QString(300, u'n')), false, "52, Bad file name or number", [] {}, [] {}},
+        {dir.filePath(QStringLiteral("missing/set.kbx")), false, "76, Path not found", [] {}, [] {}},
     };
     // A folder nobody may write in: by its permissions, or for root (who
     // writes anywhere) by the immutable flag where the file system has one.
     if (geteuid() != 0) {
-        cases.push_back({locked + QStringLiteral("/set.kbx"), "70, Permission denied",
+        cases.push_back({locked + QStringLiteral("/set.kbx"), true, "70, Permission denied",
                          [&] { QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner); },
                          [&] { QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }});
     } else if (setImmutable(locked, true)) {
         setImmutable(locked, false);
-        cases.push_back({locked + QStringLiteral("/set.kbx"), "70, Permission denied",
+        cases.push_back({locked + QStringLiteral("/set.kbx"), true, "70, Permission denied",
                          [&] { setImmutable(locked, true); }, [&] { setImmutable(locked, false); }});
     }
 
     for (const Case& c : cases) {
-        const bool existed = !c.path.contains(QStringLiteral("missing"));
+        const bool existed = c.existed;
         if (existed) {
             ASSERT_TRUE(test::writeBytes(c.path, old)) << c.path.toStdString();
         }
