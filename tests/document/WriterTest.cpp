@@ -226,3 +226,23 @@ TEST(KbxWriter, FailedSaveKeepsTheOldFile)
             << "a temporary file was left behind";
     }
 }
+
+// A document reached through a link is saved into the file the link points
+// to; the link stays, and so do the file's permissions.
+TEST(KbxWriter, SaveThroughALinkKeepsTheLink)
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("real.kbx"));
+    const QString link = dir.filePath(QStringLiteral("link.kbx"));
+    ASSERT_TRUE(test::writeBytes(real, "old document\r\n"));
+    ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::link(real, link));
+    test::ScriptedDialogs dialogs;
+    ASSERT_TRUE(WriteCardSet(test::newSet(), link));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(test::fileBytes(real), cardSetDocument(test::newSet()));
+    // Owner, group and others (the user's own bits depend on who runs the test).
+    EXPECT_EQ(QFile::permissions(real) & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("link.kbx"), QStringLiteral("real.kbx")}));
+}
