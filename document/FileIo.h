@@ -1,5 +1,6 @@
 #pragma once
-// File plumbing shared by the document writer, reader and text export.
+// File plumbing of the document writer, reader and text export; every whole
+// file the program writes (pictures and pages too) goes through saveWhole.
 // Failures carry a number and a description for the error boxes.
 
 #include <QByteArray>
