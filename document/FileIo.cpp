@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,41 +18,138 @@
 namespace vh::fileio {
 namespace {
 
-FileError openFailure(const QString& path, bool forWriting)
+FileError openFailure(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
         return {76, QStringLiteral("Path not found")};
-    if (!forWriting && !info.exists())
+    if (!info.exists())
         return {53, QStringLiteral("File not found")};
-    if (forWriting) {
-        const QFileInfo dir(info.absolutePath());
-        if (!dir.isWritable() || (info.exists() && !info.isWritable()))
-            return {70, QStringLiteral("Permission denied")};
-    }
     return kAccessError;
+}
+
+// Every byte or false with errno set; a write cut short by a signal or by
+// the device goes on from where it stopped.
+bool writeAll(int fd, const char* p, qsizetype n)
+{
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, size_t(n));
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (w == 0) {
+            // No progress and no error: the device takes no more.
+            errno = ENOSPC;
+            return false;
+        }
+        p += w;
+        n -= w;
+    }
+    return true;
 }
 
 } // namespace
 
-std::optional<FileError> saveWhole(const QString& path, const QByteArray& data)
+FileError errorFromErrno(int err)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir())
-        return FileError{75, QStringLiteral("Path/File access error")};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return openFailure(path, true);
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        file.commit();
-        return FileError{57, QStringLiteral("Device I/O error")};
+    switch (err) {
+    case EACCES: case EPERM: case EROFS: case ETXTBSY:
+        return {70, QStringLiteral("Permission denied")};
+    case ENOENT: case ENOTDIR:
+        return {76, QStringLiteral("Path not found")};
+    case ENOSPC: case EDQUOT:
+        return {61, QStringLiteral("Disk full")};
+    case EFBIG: case EIO:
+        return {57, QStringLiteral("Device I/O error")};
+    case ENAMETOOLONG:
+        return {52, QStringLiteral("Bad file name or number")};
+    case EMFILE: case ENFILE:
+        return {67, QStringLiteral("Too many files")};
+    default:
+        return kAccessError;
     }
-    if (!file.commit()) {
-        // A late write failure (the data is flushed here) or the file could
-        // not be put in place under its name.
-        if (file.error() == QFileDevice::WriteError || file.error() == QFileDevice::ResourceError)
-            return FileError{57, QStringLiteral("Device I/O error")};
-        return FileError{75, QStringLiteral("Path/File access error")};
+}
+
+std::optional<FileError> saveWhole(const QString& path, const QByteArray& data, bool keepTimes)
+{
+    if (path.isEmpty())
+        return kAccessError;
+    QByteArray target = QFile::encodeName(path);
+    struct stat old {};
+    if (::lstat(target.constData(), &old) == 0 && S_ISLNK(old.st_mode)) {
+        char* real = ::realpath(target.constData(), nullptr);
+        if (!real)
+            return errorFromErrno(errno);
+        target = real;
+        std::free(real);
+    }
+    const bool existed = ::stat(target.constData(), &old) == 0;
+    if (existed) {
+        // A folder or a device is never replaced by a file.
+        if (!S_ISREG(old.st_mode))
+            return kAccessError;
+        // A file the user may not change stays as it is, as it would on a plain overwrite.
+        if (::access(target.constData(), W_OK) != 0)
+            return errorFromErrno(errno);
+    } else if (errno != ENOENT) {
+        return errorFromErrno(errno);
+    }
+
+    // Same folder, so the rename never crosses file systems.
+    const QByteArray folder = target.left(target.lastIndexOf('/') + 1);
+    int fd = -1;
+    QByteArray temp;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = folder + ".vh-" + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return errorFromErrno(errno);
+    }
+    if (fd < 0)
+        return errorFromErrno(EEXIST);
+
+    auto fail = [&](int err) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(temp.constData());
+        return errorFromErrno(err);
+    };
+    if (!writeAll(fd, data.constData(), data.size()))
+        return fail(errno);
+    if (existed) {
+        // Best effort: ownership and times may not be ours to set.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            // Another owner is not ours to give; the file stays ours.
+        }
+        (void)::fchmod(fd, old.st_mode & 07777);
+        if (keepTimes) {
+            const struct timespec times[2] = {old.st_atim, old.st_mtim};
+            (void)::futimens(fd, times);
+        }
+    }
+    // Some file systems only find out here that the data has no room.
+    if (::fsync(fd) != 0)
+        return fail(errno);
+    const int closed = ::close(fd);
+    fd = -1;
+    // After a successful fsync an interrupted close has lost nothing.
+    if (closed != 0 && errno != EINTR)
+        return fail(errno);
+    if (::rename(temp.constData(), target.constData()) != 0)
+        return fail(errno);
+
+    // The new name has to reach the disk too. A folder we may not open or
+    // whose file system cannot sync folders is left as it is; a sync that
+    // fails is told, though the new file already stands in place of the old.
+    const int dir = ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        const int synced = ::fsync(dir);
+        const int err = errno;
+        ::close(dir);
+        if (synced != 0 && err != EINVAL && err != ENOTSUP)
+            return errorFromErrno(err);
     }
     return std::nullopt;
 }
@@ -68,7 +167,7 @@ std::optional<FileError> openForReading(const QString& path, QFile& file, qint64
     // Without O_NONBLOCK a named pipe would block here until a writer came.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return openFailure(path, false);
+        return openFailure(path);
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return kAccessError;

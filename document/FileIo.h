@@ -1,5 +1,6 @@
 #pragma once
-// File plumbing shared by the document writer, reader and text export.
+// File plumbing of the document writer, reader and text export; every whole
+// file the program writes (pictures and pages too) goes through saveWhole.
 // Failures carry a number and a description for the error boxes.
 
 #include <QByteArray>
@@ -14,9 +15,16 @@ struct FileError {
     QString description;
 };
 
-// Writes `data` to a temporary file beside `path` and renames it over `path`
-// only when everything is written, so a failure leaves the old file intact.
-std::optional<FileError> saveWhole(const QString& path, const QByteArray& data);
+// The one way the program writes a whole file. `data` goes to a new
+// temporary file in the folder of `path`; only once every byte of it is on
+// disk is it renamed over `path`. Any failure on the way leaves the old file
+// as it was and no temporary file behind. A link is followed: the file it
+// points to is replaced. A replaced file's permissions (and owner, where
+// allowed) carry over, and with `keepTimes` its access and modification
+// times too. A file we may not write, a folder or a device is left alone.
+std::optional<FileError> saveWhole(const QString& path, const QByteArray& data, bool keepTimes = false);
+// The error of a failed file call, from its errno.
+FileError errorFromErrno(int err);
 // The most a text file the program reads may hold: many times the document
 // of the largest set a user builds.
 inline constexpr qint64 kMaxTextFileBytes = 256LL * 1024 * 1024;

@@ -1,15 +1,8 @@
 #include "output/FileWriting.h"
 
+#include "document/FileIo.h"
 #include "document/Paths.h"
 #include "output/OutputError.h"
-
-#include <QFile>
-#include <QRandomGenerator>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vh::output {
 
@@ -28,37 +21,6 @@ bool forbidden(QChar c)
     default:
         return false;
     }
-}
-
-OutputError fileError(int err)
-{
-    switch (err) {
-    case EACCES: case EPERM: case EROFS:
-        return OutputError(70, QStringLiteral("Permission denied"));
-    case ENOENT: case ENOTDIR:
-        return OutputError(76, QStringLiteral("Path not found"));
-    case ENOSPC: case EDQUOT:
-        return OutputError(61, QStringLiteral("Disk full"));
-    case ENAMETOOLONG:
-        return OutputError(52, QStringLiteral("Bad file name or number"));
-    default:
-        return OutputError(75, QStringLiteral("Path/File access error"));
-    }
-}
-
-bool writeAll(int fd, const char* p, qsizetype n)
-{
-    while (n > 0) {
-        const ssize_t w = ::write(fd, p, size_t(n));
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += w;
-        n -= w;
-    }
-    return true;
 }
 
 } // namespace
@@ -157,55 +119,8 @@ QString FixFileName(const SetSettings& settings, const QString& path)
 
 void WriteFileReplacing(const QString& path, const QByteArray& data, bool keepTimes)
 {
-    const QByteArray target = QFile::encodeName(path);
-    struct stat old {};
-    const bool existed = ::stat(target.constData(), &old) == 0;
-    if (existed) {
-        if (S_ISDIR(old.st_mode))
-            throw OutputError(75, QStringLiteral("Path/File access error"));
-        // A file the user may not change stays as it is, as it would on a plain overwrite.
-        if (::access(target.constData(), W_OK) != 0)
-            throw fileError(errno);
-    }
-
-    const QString folder = paths::folderPart(path);
-    int fd = -1;
-    QByteArray temp;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = QFile::encodeName(folder) + ".vh-"
-               + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            throw fileError(errno);
-    }
-    if (fd < 0)
-        throw fileError(EEXIST);
-
-    auto fail = [&](int err) {
-        if (fd >= 0)
-            ::close(fd);
-        ::unlink(temp.constData());
-        throw fileError(err);
-    };
-    if (!writeAll(fd, data.constData(), data.size()))
-        fail(errno);
-    if (existed) {
-        // Best effort: ownership and times may not be ours to set.
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-            // Another owner is not ours to give; the file stays ours.
-        }
-        (void)::fchmod(fd, old.st_mode & 07777);
-        if (keepTimes) {
-            const struct timespec times[2] = {old.st_atim, old.st_mtim};
-            (void)::futimens(fd, times);
-        }
-    }
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0)
-        fail(errno);
-    if (::rename(temp.constData(), target.constData()) != 0)
-        fail(errno);
+    if (const auto error = fileio::saveWhole(path, data, keepTimes))
+        throw OutputError(error->number, error->description);
 }
 
 } // namespace vh::output

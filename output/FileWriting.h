@@ -49,11 +49,9 @@ QString OutputFolder(const SetSettings& settings);
 // of the file part (never of the folder) become "_".
 QString FixFileName(const SetSettings& settings, const QString& path);
 
-// Replaces or creates `path` only once `data` is completely on disk: a
-// temporary file in the same folder is renamed over it. A replaced file's
-// permissions (and owner, where allowed) carry over, and with keepTimes its
-// access and modification times too. A file we may not write is left
-// alone. Throws OutputError.
+// Replaces or creates `path` only once `data` is completely on disk, as
+// every whole file is written (fileio::saveWhole); with keepTimes a replaced
+// file keeps its access and modification times. Throws OutputError.
 void WriteFileReplacing(const QString& path, const QByteArray& data, bool keepTimes = false);
 
 } // namespace vh::output

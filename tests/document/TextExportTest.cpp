@@ -3,6 +3,7 @@
 
 #include "document/TextExport.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -216,11 +217,11 @@ TEST(TextExport, FailedExportKeepsTheOldFile)
     EXPECT_EQ(dialogs.messages()[0].caption, "Error");
     EXPECT_EQ(dialogs.messages()[0].icon, Icon::Critical);
 
-    // A name the file system refuses: the old file stays as it was.
-    const QString longName = dir.filePath(QString(250, u't'));
-    ASSERT_TRUE(test::writeBytes(longName, "old\r\n"));
+    // A name longer than the file system takes.
+    const QString longName = dir.filePath(QString(300, u't'));
     dialogs.clear();
     EXPECT_FALSE(WriteCardSetText(test::newSet(), longName));
-    EXPECT_EQ(test::fileBytes(longName), "old\r\n");
+    EXPECT_EQ(dialogs.lastMessage(), "The file is NOT saved due to an error.\r\n\r\n52, Bad file name or number");
     EXPECT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }

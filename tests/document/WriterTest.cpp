@@ -182,29 +182,28 @@ TEST(KbxWriter, FailedSaveKeepsTheOldFile)
     QTemporaryDir dir;
     const QByteArray old = "old document\r\n";
 
-    struct Case { QString path; const char* error; std::function<void()> prepare, undo; };
+    struct Case { QString path; bool existed; const char* error; std::function<void()> prepare, undo; };
     const QString locked = dir.filePath(QStringLiteral("locked"));
     QDir().mkpath(locked);
-    // The temporary file beside a name this long cannot be created.
-    const QString longName = dir.filePath(QString(250, u'n'));
     std::vector<Case> cases = {
-        {longName, "75, Path/File access error", [] {}, [] {}},
-        {dir.filePath(QStringLiteral("missing/set.kbx")), "76, Path not found", [] {}, [] {}},
+        // A name longer than the file system takes.
+        {dir.filePath(QString(300, u'n')), false, "52, Bad file name or number", [] {}, [] {}},
+        {dir.filePath(QStringLiteral("missing/set.kbx")), false, "76, Path not found", [] {}, [] {}},
     };
     // A folder nobody may write in: by its permissions, or for root (who
     // writes anywhere) by the immutable flag where the file system has one.
     if (geteuid() != 0) {
-        cases.push_back({locked + QStringLiteral("/set.kbx"), "70, Permission denied",
+        cases.push_back({locked + QStringLiteral("/set.kbx"), true, "70, Permission denied",
                          [&] { QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner); },
                          [&] { QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }});
     } else if (setImmutable(locked, true)) {
         setImmutable(locked, false);
-        cases.push_back({locked + QStringLiteral("/set.kbx"), "70, Permission denied",
+        cases.push_back({locked + QStringLiteral("/set.kbx"), true, "70, Permission denied",
                          [&] { setImmutable(locked, true); }, [&] { setImmutable(locked, false); }});
     }
 
     for (const Case& c : cases) {
-        const bool existed = !c.path.contains(QStringLiteral("missing"));
+        const bool existed = c.existed;
         if (existed) {
             ASSERT_TRUE(test::writeBytes(c.path, old)) << c.path.toStdString();
         }
@@ -226,4 +225,24 @@ TEST(KbxWriter, FailedSaveKeepsTheOldFile)
                   existed ? qsizetype(1) : qsizetype(0))
             << "a temporary file was left behind";
     }
+}
+
+// A document reached through a link is saved into the file the link points
+// to; the link stays, and so do the file's permissions.
+TEST(KbxWriter, SaveThroughALinkKeepsTheLink)
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("real.kbx"));
+    const QString link = dir.filePath(QStringLiteral("link.kbx"));
+    ASSERT_TRUE(test::writeBytes(real, "old document\r\n"));
+    ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::link(real, link));
+    test::ScriptedDialogs dialogs;
+    ASSERT_TRUE(WriteCardSet(test::newSet(), link));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(test::fileBytes(real), cardSetDocument(test::newSet()));
+    // Owner, group and others (the user's own bits depend on who runs the test).
+    EXPECT_EQ(QFile::permissions(real) & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("link.kbx"), QStringLiteral("real.kbx")}));
 }

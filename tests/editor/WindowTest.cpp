@@ -3,6 +3,7 @@
 // the set commands.
 
 #include "WindowFixture.h"
+#include "support/FullDisk.h"
 
 #include "document/KbxReader.h"
 #include "document/KbxWriter.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -667,6 +669,69 @@ TEST_F(WindowTest, ExitAsksAndCloseBoxAsksTheSame)
             EXPECT_EQ(closed, c.closes);
             EXPECT_EQ(QFile::exists(target), c.saved);
             EXPECT_EQ(set().Settings.SetName, QStringLiteral("Unsaved"));
+            dialogs.expectAllUsed();
+        }
+    }
+}
+
+// Yes to the save question on a full disk: the error box and no other, the
+// document as it was, nothing left beside it, and the program stays open.
+TEST_F(WindowTest, ExitStaysOpenWhenTheSaveFailsOnAFullDisk)
+{
+    for (const bool fileSystem : {false, true}) {
+        for (const bool closeBox : {false, true}) {
+            SCOPED_TRACE(std::string(fileSystem ? "full file system" : "file size limit")
+                         + (closeBox ? " (close box)" : " (toolbar)"));
+            std::optional<SmallTmpfs> disk;
+            QString folder = tempPath(QStringLiteral("sets"));
+            if (fileSystem) {
+                disk.emplace(256 * 1024);
+                if (!disk->mounted())
+                    GTEST_SKIP() << "mounting a file system needs root";
+                folder = disk->filePath(QStringLiteral("sets"));
+            }
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QString path = QDir(folder).filePath(QStringLiteral("set.kbx"));
+            const QByteArray old = cardSetDocument(makeSet(2));
+            {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                ASSERT_EQ(f.write(old), old.size());
+            }
+            window = std::make_unique<editor::frmQDV>();
+            window->Form_Load(QString());
+            openFromToolbar(path);
+            w().txtSetname->setText(QStringLiteral("Edited"));
+            const QStringList before = namesIn(folder);
+            dialogs.clear();
+            dialogs.answer(Answer::Yes).file(path, 2);
+            bool closed = false;
+            {
+                std::optional<FileSizeLimit> limit;
+                if (fileSystem)
+                    ASSERT_TRUE(disk->fill());
+                else
+                    limit.emplace(256);
+                if (closeBox) {
+                    closed = w().close();
+                } else {
+                    w().tbCardCreator_ButtonClick(QStringLiteral("exit"));
+                    closed = w().exitRequested();
+                }
+            }
+            EXPECT_FALSE(closed);
+            const auto msgs = dialogs.messages();
+            ASSERT_EQ(msgs.size(), 2u) << "the question and the error, nothing else";
+            EXPECT_EQ(msgs[0].text, QStringLiteral("Save current set?"));
+            EXPECT_EQ(msgs[1].text, QStringLiteral("The file is NOT saved due to an error.\r\n\r\n")
+                                        + (fileSystem ? QStringLiteral("61, Disk full")
+                                                      : QStringLiteral("57, Device I/O error")));
+            EXPECT_EQ(msgs[1].icon, Icon::Critical);
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), old);
+            EXPECT_EQ(namesIn(folder), before) << "a temporary file was left behind";
+            EXPECT_EQ(set().Settings.SetName, QStringLiteral("Edited"));
             dialogs.expectAllUsed();
         }
     }

@@ -245,7 +245,7 @@ TEST_F(HtmlPages, AFailedWriteLeavesNoPartialPageAndIsNamed)
     EXPECT_EQ(test::filesBelow(root.path()), QStringList({"Heroes 1.htm", "Heroes 2.htm"}));   // no temporary file
     const auto msgs = script.messages();
     ASSERT_EQ(msgs.size(), 2u);
-    EXPECT_EQ(msgs[0].text, QStringLiteral("The sheet is NOT created due to an error.\r\n\r\n75, Path/File access error"));
+    EXPECT_EQ(msgs[0].text, QStringLiteral("The sheet is NOT created due to an error.\r\n\r\n57, Device I/O error"));
     EXPECT_EQ(msgs[0].caption, QStringLiteral("Error"));
     EXPECT_EQ(msgs[0].icon, Icon::Critical);
     EXPECT_EQ(msgs[1].text, QStringLiteral("1 HTML sheet is created.\r\n\r\nNot written:\r\nHeroes 1.htm"));

@@ -242,6 +242,31 @@ TEST_F(PictureWriters, AFailedWriteLeavesTheOldFileAndNoLitter)
     EXPECT_EQ(vh::test::filesBelow(dir.path()), QStringList{QStringLiteral("card.bmp")});
 }
 
+// A file system that is really full: small or large, the new file does not
+// fit, the writer throws and the old picture stays.
+TEST_F(PictureWriters, AFullFileSystemKeepsTheOldPicture)
+{
+    for (const qsizetype size : {qsizetype(1024), qsizetype(64 * 1024 + 1)}) {
+        SCOPED_TRACE(size);
+        vh::test::SmallTmpfs disk(256 * 1024);
+        if (!disk.mounted())
+            GTEST_SKIP() << "mounting a file system needs root";
+        const QString target = disk.filePath(QStringLiteral("card.bmp"));
+        writeFile(target, "the old picture");
+        ASSERT_TRUE(disk.fill());
+        try {
+            WriteFileReplacing(target, QByteArray(size, 'p'));
+            ADD_FAILURE() << "no error";
+        } catch (const OutputError& e) {
+            EXPECT_EQ(e.number, 61);
+            EXPECT_EQ(e.description, QStringLiteral("Disk full"));
+        }
+        EXPECT_THROW(SaveBMP(card(), target), OutputError);
+        EXPECT_EQ(fileBytes(target), QByteArray("the old picture"));
+        EXPECT_EQ(vh::test::namesIn(disk.path()), QStringList({QStringLiteral("card.bmp"), QStringLiteral("filler")}));
+    }
+}
+
 TEST_F(PictureWriters, AFolderOrFileWeMayNotWriteStaysAsItIs)
 {
     if (isRoot())
