@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "platform/LineEdits.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -59,6 +60,7 @@ QString withoutLineBreaks(QString text)
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
+    platform::keepWholeText(this);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (hasLineBreak(t))
             dropLineBreaks(this, t);
@@ -294,6 +296,7 @@ ComboBox::ComboBox(bool editable, QWidget* parent) : QComboBox(parent)
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(16);
     if (editable) {
+        platform::keepWholeText(lineEdit());
         setCompleter(nullptr);
         connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::userEdited);
         // Return or leaving the box keeps what was typed; only the list chooses an item.
