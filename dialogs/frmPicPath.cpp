@@ -2,6 +2,7 @@
 
 #include "document/DocumentText.h"
 #include "document/Paths.h"
+#include "platform/LineEdits.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -147,6 +148,7 @@ frmPicPath::frmPicPath(CardSet& set, std::function<QString()> browse, QWidget* p
     lviewPath->header()->resizeSection(1, 200);
 
     txtNewPath = place(new QLineEdit(this), 64, 384, 505, 19);
+    platform::keepWholeText(txtNewPath);
     auto* caption = label(this, QStringLiteral("&Change to:"), 8, 386, 56, 17, txtNewPath);
     caption->lower();
     cmdBrowse = place(new QPushButton(QStringLiteral("&Browse"), this), 576, 384, 73, 25);

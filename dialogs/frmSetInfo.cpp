@@ -3,6 +3,7 @@
 #include "document/DocumentText.h"
 #include "document/Paths.h"
 #include "document/SetState.h"
+#include "platform/LineEdits.h"
 #include "render/PictureFile.h"
 #include "render/PictureStore.h"
 
@@ -72,7 +73,12 @@ bool showPictureFile(PicturePanel* panel, const QString& path)
     return pic.ok();
 }
 
-QLineEdit* box(QWidget* parent, int x, int y, int w, int h = 19) { return place(new QLineEdit(parent), x, y, w, h); }
+QLineEdit* box(QWidget* parent, int x, int y, int w, int h = 19)
+{
+    auto* b = place(new QLineEdit(parent), x, y, w, h);
+    platform::keepWholeText(b);
+    return b;
+}
 
 QToolButton* dots(QWidget* parent, int x, int y)
 {

@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "platform/LineEdits.h"
+
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QMimeData>
@@ -12,6 +14,7 @@
 #include <QScreen>
 #include <QStyleOptionSlider>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -57,6 +60,7 @@ QString withoutLineBreaks(QString text)
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
+    platform::keepWholeText(this);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (hasLineBreak(t))
             dropLineBreaks(this, t);
@@ -101,13 +105,30 @@ QString toCrLf(const QString& s)
     t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return t;
 }
-// The box's text exactly as typed, with LF between its lines: the plain-text
-// form would turn every no-break space into a blank.
-QString shownText(const QPlainTextEdit& box)
+// A document's paragraph and line separators as LF.
+QString withLf(QString t)
 {
-    QString t = box.document()->toRawText();
     t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     t.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return t;
+}
+// The box's text exactly as typed, with LF between its lines: the plain-text
+// form would turn every no-break space into a blank.
+QString shownText(const QPlainTextEdit& box) { return withLf(box.document()->toRawText()); }
+// The text a paste or drop puts into a box, null when it offers none. The
+// boxes keep plain text, so the plain text offered wins over markdown put
+// first (which Qt would read instead: "a&#124;b" there is a "|" too, and
+// its single line breaks run together); markdown alone goes in as Qt reads
+// it, without its formatting.
+QString plainTextOf(const QMimeData& source)
+{
+    if (QString text = source.text(); !text.isNull())
+        return text;
+    static const QString markdown = QStringLiteral("text/markdown");
+    if (!source.hasFormat(markdown))
+        return QString();
+    QString t = withLf(QTextDocumentFragment::fromMarkdown(QString::fromUtf8(source.data(markdown))).toRawText());
+    t.remove(QChar::ObjectReplacementCharacter);   // a picture has no place in the text
     return t;
 }
 } // namespace
@@ -214,14 +235,14 @@ void MultiTextBox::inputMethodEvent(QInputMethodEvent* e)
 
 void MultiTextBox::insertFromMimeData(const QMimeData* source)
 {
-    // Pastes and drops: the box takes plain text only, so that is all there is to look at.
-    if (!source || refusedChar_.isNull() || !source->hasText() || !source->text().contains(refusedChar_)) {
-        QPlainTextEdit::insertFromMimeData(source);
+    // Pastes and drops go in as the plain text they carry, so the refused
+    // character is looked for in exactly what goes in.
+    const QString text = source ? plainTextOf(*source) : QString();
+    if (text.isNull() || isReadOnly())
         return;
-    }
-    QMimeData kept;
-    kept.setText(refused(source->text()));
-    QPlainTextEdit::insertFromMimeData(&kept);
+    QMimeData plain;
+    plain.setText(refused(text));
+    QPlainTextEdit::insertFromMimeData(&plain);
 }
 
 void MultiTextBox::showNote()
@@ -275,6 +296,7 @@ ComboBox::ComboBox(bool editable, QWidget* parent) : QComboBox(parent)
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(16);
     if (editable) {
+        platform::keepWholeText(lineEdit());
         setCompleter(nullptr);
         connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::userEdited);
         // Return or leaving the box keeps what was typed; only the list chooses an item.

@@ -46,6 +46,7 @@ private:
 };
 
 // Multi-line box. The records keep CR LF line breaks; the box shows LF.
+// Pastes and drops bring their plain text only, never formatting.
 class MultiTextBox : public QPlainTextEdit {
     Q_OBJECT
 public:

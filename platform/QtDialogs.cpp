@@ -1,5 +1,7 @@
 #include "QtDialogs.h"
 
+#include "platform/LineEdits.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -14,6 +16,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -323,9 +326,21 @@ std::optional<QString> QtDialogs::chooseFolder(const QString& prompt)
 std::optional<QString> QtDialogs::inputText(const QString& prompt, const QString& title,
                                             const QString& defaultText)
 {
-    bool ok = false;
     const OrdinaryPointer pointer;
-    const QString text = QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    // Built here rather than by QInputDialog::getText, so that its box keeps
+    // a long proposed text (a name from the document) whole.
+    QPointer<QInputDialog> dialog = new QInputDialog(parent_);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(prompt);
+    dialog->setInputMode(QInputDialog::TextInput);
+    if (auto* box = dialog->findChild<QLineEdit*>())
+        keepWholeText(box);
+    dialog->setTextValue(defaultText);
+    const bool ok = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return std::nullopt;   // its owner went away meanwhile
+    const QString text = dialog->textValue();
+    delete dialog;
     if (!ok)
         return std::nullopt;
     return text;

@@ -5,6 +5,9 @@
 
 #include "dialogs/frmChangeFont.h"
 #include "render/CardPreviews.h"
+#include "render/Fonts.h"
+
+#include <QPainter>
 
 namespace vh::test {
 namespace {
@@ -189,6 +192,95 @@ TEST_F(ChangeFontTest, CancelledChooserLeavesTheFontAndTheWindowFollowsTheSettin
     const CardSet back = savedAndReopened();
     EXPECT_EQ(back.Settings.FontTitle, set().Settings.FontTitle);
     EXPECT_EQ(back.Settings.ArtistColor, 0x000000FFu);
+}
+
+// The pixels of `img` in colour `c`, cut to the smallest box that holds them:
+// the shape of a text drawn in that colour, wherever it was placed.
+QImage inkOf(const QImage& img, QColor c)
+{
+    const QRgb want = c.rgb() & 0xFFFFFF;
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == want)
+                box |= QRect(x, y, 1, 1);
+    QImage ink(box.size(), QImage::Format_Mono);
+    ink.fill(0);
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            if ((img.pixel(box.left() + x, box.top() + y) & 0xFFFFFF) == want)
+                ink.setPixel(x, y, 1);
+    return ink;
+}
+
+// After a font is changed in the dialog, its sample shows the text as the
+// cards then draw it: the same face, size, weight, slant and colour, and
+// the same pixels for the same text.
+TEST_F(ChangeFontTest, TheSampleShowsAChangedFontAsTheCardDrawsIt)
+{
+    using P = render::CardPreviews;
+    struct Case {
+        int tab;
+        int option;
+        render::Label* P::*label;
+        platform::FontChoice chosen;
+    };
+    const Case cases[] = {
+        // Colours no card art uses, so the text alone has them.
+        {1, 1, &P::lblTitle, {QStringLiteral("Small Fonts"), 8, true, false, false, false, 0x00153B71}},
+        {1, 1, &P::lblTitle, {QStringLiteral("Arial"), 10, true, true, false, false, 0x00711B35}},
+        {1, 2, &P::lblBold, {QStringLiteral("Small Fonts"), 6, true, false, false, false, 0x00137155}},
+        {1, 2, &P::lblBold, {QStringLiteral("Times New Roman"), 9, false, true, false, false, 0x00153B71}},
+        {2, 0, &P::lblTitleLarge, {QStringLiteral("DejaVu Serif"), 11, true, false, false, false, 0x00711B35}},
+        {3, 0, &P::lblCharacter, {QStringLiteral("Small Fonts"), 7, true, true, false, false, 0x00F1E3D5}},
+    };
+    w().cmdCardAddLarge_Click();
+    w().cmdCharacterAdd_Click();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen.name.toStdString() + " " + std::to_string(c.chosen.size)
+                     + (c.chosen.bold ? " bold" : "") + (c.chosen.italic ? " italic" : ""));
+        const QColor colour = QColor::fromRgb(render::toQRgb(c.chosen.color));
+        QString text;
+        QImage sample;
+        render::FontStyle shown;
+        changeFonts([&](frmChangeFont& d) {
+            dialogs.font(c.chosen);
+            d.tbCard->setCurrentIndex(c.tab - 1);
+            d.optFPlace[size_t(c.option)]->click();
+            d.cmdChangeFont->click();
+            const render::Label* l = (*d.samples).*c.label;
+            text = l->Caption();
+            shown = l->TextFont();
+            EXPECT_EQ(l->ForeColor(), c.chosen.color);
+            sample = QImage(l->size() + QSize(40, 20), QImage::Format_RGB32);
+            sample.fill(Qt::white);
+            QPainter p(&sample);
+            l->paintText(p);
+        });
+        const FontRecord& record = set().Settings.*frmChangeFont::fontOf(c.tab, c.option);
+        EXPECT_EQ(shown, render::styleOf(record));
+        EXPECT_EQ(shown, (render::FontStyle{c.chosen.name, c.chosen.size, c.chosen.bold, c.chosen.italic}));
+
+        // The same text on a card of the kind, drawn as it is written.
+        if (c.tab == 1) {
+            set().Cards[1].Title = set().Cards[1].BoldText = text;
+            w().ShowCard(1);
+        } else if (c.tab == 2) {
+            set().LargeCards[1].Title = text;
+            w().ShowLargeCard(1);
+        } else {
+            set().Characters[1].Name = text;
+            w().ShowCharacter(1);
+        }
+        // Its own band of the card: other texts may share the colour.
+        const render::Label* place = pv().*c.label;
+        const QImage card = pv().picACard->Image();
+        const QRect band(0, int(place->topPx()) - 4, card.width(), int(place->heightPx()) + 8);
+        const QImage drawn = inkOf(card.copy(band), colour);
+        ASSERT_FALSE(drawn.isNull());
+        EXPECT_EQ(inkOf(sample, colour), drawn);
+        SetDefaultFont(set().Settings);
+    }
 }
 
 } // namespace

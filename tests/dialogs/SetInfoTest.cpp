@@ -343,6 +343,25 @@ TEST_F(SetInfoTest, RenameKeepsTheNameUnlessANewOneIsGiven)
     EXPECT_EQ(set().NumCardBackKinds, 28);
 }
 
+// A kind's name and picture path longer than a line edit holds by itself
+// are shown whole, and a row added from them takes them whole.
+TEST_F(SetInfoTest, LongKindNameAndPathAreShownWhole)
+{
+    ownBackKinds(1);
+    CardBackKind& kind = set().CardBackKinds[28];
+    kind.Name = QString(40000, u'N');
+    kind.PicturePath = tmp.path() + QLatin1Char('/') + QString(40000, u'p') + QStringLiteral(".bmp");
+    customize([&](frmSetInfo& d) {
+        d.lstCB->setCurrentRow(0);
+        EXPECT_EQ(d.txtCBName->text().size(), kind.Name.size());
+        EXPECT_EQ(d.txtCBPicture->text(), kind.PicturePath);
+        d.cmdCBAdd->click();
+    });
+    ASSERT_EQ(set().NumCardBackKinds, 29);
+    EXPECT_EQ(set().CardBackKinds[29].Name, set().CardBackKinds[28].Name);
+    EXPECT_EQ(set().CardBackKinds[29].PicturePath, set().CardBackKinds[28].PicturePath);
+}
+
 TEST_F(SetInfoTest, PictureThatDoesNotLoadChangesNothing)
 {
     const QString notPicture = writeFile(QStringLiteral("notes.bmp"), "not a picture");

@@ -14,10 +14,14 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace vh::test {
 namespace {
@@ -174,6 +178,78 @@ TEST(Controls, MultiLineBoxRefusesACharacterFromEveryWayIn)
     QApplication::sendEvent(&box, &command);
     EXPECT_EQ(box.text(), QStringLiteral("kept|from code"));
     EXPECT_TRUE(box.shownNote().isEmpty());
+}
+
+// A paste or drop goes in as the plain text it offers, whatever format the
+// source puts first (Qt would read markdown put first, and there "&#124;" or
+// "\\|" is a "|" too), so the refused character is looked for in what
+// really goes in. Markdown alone is read, and checked, as text.
+TEST(Controls, MultiLineBoxTakesThePlainTextOfAPasteOrDropInAnyFormat)
+{
+    const QString note = QStringLiteral("no bars here");
+    struct Offer {
+        const char* name;
+        std::vector<std::pair<QString, QByteArray>> formats;   // in the source's order
+        const char* pasted;    // what goes into a box that refuses "|"
+        const char* dropped;   // the same by a drop
+        bool noted;
+    };
+    const QString md = QStringLiteral("text/markdown"), plain = QStringLiteral("text/plain"),
+                  html = QStringLiteral("text/html");
+    const Offer offers[] = {
+        {"markdown alone", {{md, "x **a&#124;b** c\\|d"}}, "x ab cd", "", true},
+        {"markdown before plain text", {{md, "a&#124;b"}, {plain, "a-b"}}, "a-b", "a-b", false},
+        {"markdown before plain text with a bar", {{md, "*a*"}, {plain, "*a*|b"}}, "*a*b", "*a*b", true},
+        {"plain text before markdown", {{plain, "a|b"}, {md, "a"}}, "ab", "ab", true},
+        {"HTML before plain text", {{html, "<b>a&#124;b</b>"}, {plain, "a|b"}}, "ab", "ab", true},
+        {"HTML alone", {{html, "<b>a&#124;b</b>"}}, "", "", false},
+    };
+    auto source = [](const Offer& o) {
+        auto* data = new QMimeData;
+        for (const auto& [format, bytes] : o.formats)
+            data->setData(format, bytes);
+        return data;
+    };
+    for (const Offer& o : offers) {
+        SCOPED_TRACE(o.name);
+        {
+            QMimeData* data = source(o);
+            ASSERT_EQ(data->formats().first(), o.formats.front().first);
+            MultiTextBox box;
+            box.resize(200, 80);
+            box.refuseCharacter(QLatin1Char('|'), note);
+            box.show();
+            QGuiApplication::clipboard()->setMimeData(data);   // the clipboard owns it
+            box.paste();
+            EXPECT_EQ(box.text(), QString::fromUtf8(o.pasted));
+            EXPECT_EQ(box.shownNote(), o.noted ? note : QString());
+        }
+        {
+            const std::unique_ptr<QMimeData> data(source(o));
+            MultiTextBox box;
+            box.resize(200, 80);
+            box.refuseCharacter(QLatin1Char('|'), note);
+            box.show();
+            const QPointF at = box.viewport()->rect().center();
+            QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box.viewport(), &enter);
+            QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box.viewport(), &drop);
+            EXPECT_EQ(box.text(), QString::fromUtf8(o.dropped));
+            EXPECT_EQ(box.shownNote(), o.dropped[0] && o.noted ? note : QString());
+        }
+    }
+    // A box that takes "|" gets the same plain text, formatting left behind.
+    MultiTextBox box;
+    auto* data = new QMimeData;
+    data->setData(md, "# Cost\n\n*a*|b");
+    QGuiApplication::clipboard()->setMimeData(data);
+    box.paste();
+    EXPECT_EQ(box.text(), QStringLiteral("Cost\r\na|b"));
+    QTextCursor heading(box.document());
+    heading.setPosition(2);
+    EXPECT_EQ(heading.charFormat().fontWeight(), QTextCharFormat().fontWeight());
+    EXPECT_EQ(box.document()->begin().blockFormat().headingLevel(), 0);
 }
 
 TEST(Controls, FillingAListRunsNothingAndSelectsNothing)

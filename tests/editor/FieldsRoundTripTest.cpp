@@ -3,6 +3,10 @@
 
 #include "FieldsSupport.h"
 
+#include "document/KbxWriter.h"
+
+#include <QFile>
+
 namespace vh::test {
 namespace {
 
@@ -111,6 +115,76 @@ TEST_F(FieldsRoundTrip, EveryChosenValueComesBack)
     EXPECT_EQ(reopened.cboCardBack->listIndex(), 27);
     // "No back" was ticked: the opened set shows the card without it.
     EXPECT_FALSE(reopened.pv().picBack->Visible());
+}
+
+// A text box holds whatever length the document gives it: a title longer
+// than a line edit's own limit is shown whole, and opening and saving the
+// set writes the document again byte for byte.
+TEST_F(FieldsRoundTrip, LongTextsComeBackWholeAfterOpeningAndSaving)
+{
+    constexpr int kLong = 40000;
+    int mark = 0;
+    auto longText = [&mark] { return QString(kLong, QChar(u'A' + mark++)); };
+    CardSet& s = set();
+    s.Cards[1].Title = longText();
+    s.Cards[1].TypeLeft = longText();
+    s.Cards[1].Number = longText();
+    s.Cards[1].Artist = longText();
+    s.Cards[1].BoldText = longText();
+    w().cmdCardAddLarge_Click();
+    s.LargeCards[1].Title = longText();
+    w().cmdCharacterAdd_Click();
+    CharacterCard& hero = s.Characters[1];
+    for (QString* t : {&hero.Name, &hero.StartArea, &hero.Alignment, &hero.Strength, &hero.Craft, &hero.Gold,
+                       &hero.Lives})
+        *t = longText();
+    w().cmdNewCardBackAdd_Click();
+    s.NewCardBacks[1].Name = longText();
+    s.Settings.SetName = longText();
+    s.Settings.FilenamePrefix = longText();
+    const QString first = tempPath(QStringLiteral("long.kbx")), again = tempPath(QStringLiteral("again.kbx"));
+    s.Settings.FilePath = again;   // the path the second save writes
+    ASSERT_TRUE(WriteCardSet(s, first));
+
+    editor::frmQDV reopened;
+    reopened.Form_Load(QString());
+    ASSERT_TRUE(reopened.DoOpenKBX(first));
+    for (int tab = 1; tab <= 4; ++tab)
+        reopened.selectTab(tab);
+    const CardSet& shown = reopened.set_;
+    const std::pair<const QLineEdit*, QString> boxes[] = {
+        {reopened.txtTitle, shown.Cards[1].Title},
+        {reopened.cboType->lineEdit(), shown.Cards[1].TypeLeft + shown.Cards[1].SubTypeLeft},
+        {reopened.cboNumber->lineEdit(), shown.Cards[1].Number},
+        {reopened.txtArtist, shown.Cards[1].Artist},
+        {reopened.txtBold, shown.Cards[1].BoldText},
+        {reopened.txtTitleLarge, shown.LargeCards[1].Title},
+        {reopened.txtCharName, shown.Characters[1].Name},
+        {reopened.cboStartArea->lineEdit(), shown.Characters[1].StartArea},
+        {reopened.cboAlignment->lineEdit(), shown.Characters[1].Alignment},
+        {reopened.cboCharAttr[0]->lineEdit(), shown.Characters[1].Strength},
+        {reopened.cboCharAttr[3]->lineEdit(), shown.Characters[1].Lives},
+        {reopened.txtNewCardBackName, shown.NewCardBacks[1].Name},
+        {reopened.txtSetname, shown.Settings.SetName},
+        {reopened.txtFilenamePrefix, shown.Settings.FilenamePrefix},
+    };
+    for (const auto& [box, text] : boxes) {
+        SCOPED_TRACE("the box of the " + text.left(1).toStdString() + "s");
+        EXPECT_GE(text.size(), kLong);
+        EXPECT_EQ(box->text().size(), text.size());
+    }
+
+    dialogs.file(again, 2);
+    ASSERT_TRUE(reopened.SaveSet());
+    const auto lines = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QList<QByteArray>();
+    };
+    const QList<QByteArray> written = lines(first), saved = lines(again);
+    ASSERT_EQ(saved.size(), written.size());
+    for (qsizetype i = 0; i < written.size(); ++i)
+        EXPECT_TRUE(saved[i] == written[i]) << "line " << i + 1 << " is " << saved[i].size() << " bytes long, was "
+                                            << written[i].size();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -290,6 +291,16 @@ TEST_F(ShownKeysTest, MultiLineTextsRefuseThePipeWithANoteAndTheRestComesBack)
         clipboard->setText(QStringLiteral("\n|a|b|"));
         QTest::keyClick(w().windowHandle(), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(b.stored(), QStringLiteral("Cost: 3  Range: 2\r\nab"));
+        EXPECT_EQ(b.box->shownNote(), note);
+        // So does a "|" that only markdown on the clipboard spells out.
+        focus(w().txtTitle);
+        focus(b.box);
+        b.box->moveCursor(QTextCursor::End);
+        auto* markdown = new QMimeData;
+        markdown->setData(QStringLiteral("text/markdown"), "c&#124;d\\|e");
+        clipboard->setMimeData(markdown);
+        QTest::keyClick(w().windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(b.stored(), QStringLiteral("Cost: 3  Range: 2\r\nabcde"));
         EXPECT_EQ(b.box->shownNote(), note);
     }
     w().selectTab(1);

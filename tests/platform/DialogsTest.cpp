@@ -109,6 +109,29 @@ TEST(QtMessageBox, ABoxShownDuringARunHasTheOrdinaryPointer)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// The rename prompt proposes the name from the document; OK alone gives
+// it back whole, however long.
+TEST(QtInputBox, OkGivesALongProposedTextBackWhole)
+{
+    QtDialogs gate;
+    const QString name(40000, u'N');
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = QApplication::activeModalWidget()) {
+            if (auto* edit = box->findChild<QLineEdit*>())
+                shown = edit->text();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &enter);
+            if (box->isVisible())
+                box->close();
+        }
+    });
+    const std::optional<QString> answer = gate.inputText(QStringLiteral("New name:"), QStringLiteral("Rename cardback"), name);
+    EXPECT_EQ(shown.size(), name.size());
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->size(), name.size());
+}
+
 TEST(QtFileDialog, APresetWithAWholePathDecidesTheFolder)
 {
     struct Case { const char* name; const char* fileName; const char* initialDir; const char* expected; };
