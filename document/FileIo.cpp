@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
+#include <mutex>
 #include <cstdlib>
 
 #include <fcntl.h>
@@ -50,7 +52,77 @@ bool writeAll(int fd, const char* p, qsizetype n)
     return true;
 }
 
+// The run of many files now open: the folders written to, each open since
+// before its first file was written, so that a sync of it reports every
+// failure to store the run's files since.
+struct RunSync {
+    std::mutex mutex;
+    int depth = 0;
+    std::map<QByteArray, int> folders;
+};
+
+RunSync& runSync()
+{
+    static RunSync r;
+    return r;
+}
+
+// True when the open run syncs `folder` at its end; outside a run, or when
+// the folder cannot be opened, each file is synced as it is written.
+bool syncedAtRunEnd(const QByteArray& folder)
+{
+    RunSync& r = runSync();
+    const std::lock_guard lock(r.mutex);
+    if (r.depth == 0)
+        return false;
+    if (r.folders.count(folder))
+        return true;
+    const int fd = ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    r.folders.emplace(folder, fd);
+    return true;
+}
+
 } // namespace
+
+SyncAtRunEnd::SyncAtRunEnd()
+{
+    RunSync& r = runSync();
+    const std::lock_guard lock(r.mutex);
+    ++r.depth;
+}
+
+SyncAtRunEnd::~SyncAtRunEnd()
+{
+    (void)finish();
+}
+
+std::optional<FileError> SyncAtRunEnd::finish()
+{
+    if (finished_)
+        return std::nullopt;
+    finished_ = true;
+    std::map<QByteArray, int> folders;
+    {
+        RunSync& r = runSync();
+        const std::lock_guard lock(r.mutex);
+        if (--r.depth > 0)
+            return std::nullopt;   // the run around this one syncs
+        folders.swap(r.folders);
+    }
+    std::optional<FileError> failure;
+    for (const auto& [name, fd] : folders) {
+        // The whole file system, data and names: the failures of every
+        // file of the run are reported here.
+        if (::syncfs(fd) != 0 && !failure)
+            failure = errorFromErrno(errno);
+        if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP && !failure)
+            failure = errorFromErrno(errno);
+        ::close(fd);
+    }
+    return failure;
+}
 
 FileError errorFromErrno(int err)
 {
@@ -99,6 +171,7 @@ std::optional<FileError> saveWhole(const QString& path, const QByteArray& data, 
 
     // Same folder, so the rename never crosses file systems.
     const QByteArray folder = target.left(target.lastIndexOf('/') + 1);
+    const bool syncLater = syncedAtRunEnd(folder);
     int fd = -1;
     QByteArray temp;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -130,15 +203,18 @@ std::optional<FileError> saveWhole(const QString& path, const QByteArray& data, 
         }
     }
     // Some file systems only find out here that the data has no room.
-    if (::fsync(fd) != 0)
+    if (!syncLater && ::fsync(fd) != 0)
         return fail(errno);
     const int closed = ::close(fd);
     fd = -1;
-    // After a successful fsync an interrupted close has lost nothing.
+    // An interrupted close has closed the file and lost nothing the sync
+    // would not find.
     if (closed != 0 && errno != EINTR)
         return fail(errno);
     if (::rename(temp.constData(), target.constData()) != 0)
         return fail(errno);
+    if (syncLater)
+        return std::nullopt;
 
     // The new name has to reach the disk too. A folder we may not open or
     // whose file system cannot sync folders is left as it is; a sync that

@@ -23,6 +23,24 @@ struct FileError {
 // allowed) carry over, and with `keepTimes` its access and modification
 // times too. A file we may not write, a folder or a device is left alone.
 std::optional<FileError> saveWhole(const QString& path, const QByteArray& data, bool keepTimes = false);
+// A run of many files (all cards of a kind, the pages, the sheets): while
+// one lives, saveWhole does not wait for the disk file by file; finish()
+// waits once for every file written since, and only then may the run say
+// they are saved. A run inside a run belongs to the outer one.
+class SyncAtRunEnd {
+public:
+    SyncAtRunEnd();
+    ~SyncAtRunEnd();
+    SyncAtRunEnd(const SyncAtRunEnd&) = delete;
+    SyncAtRunEnd& operator=(const SyncAtRunEnd&) = delete;
+    // Every file the run wrote is on disk, or why not: then none of them
+    // can be counted on.
+    std::optional<FileError> finish();
+
+private:
+    bool finished_ = false;
+};
+
 // The error of a failed file call, from its errno.
 FileError errorFromErrno(int err);
 // The most a text file the program reads may hold: many times the document

@@ -165,11 +165,13 @@ public:
                 reportSheetFailure(p.error);
             } else {
                 ++written;
+                done << p.name;
             }
         }
     }
 
     int written = 0;
+    QStringList done;   // the sheets written, in order
     QStringList failed;
     bool placementFailed = false;   // the last placement could not paint its card
 
@@ -438,6 +440,7 @@ void runSheets(EditorHooks& hooks, const SheetCommand& cmd)
 
         const Int16 remembered = *current;
         {
+            fileio::SyncAtRunEnd sync;
             FailureBoxPerRun oneBox;
             SheetRun run(true);
             ActiveRun active(run);
@@ -488,6 +491,10 @@ void runSheets(EditorHooks& hooks, const SheetCommand& cmd)
             run.collect(true);
             written = run.written;
             failed = run.failed + failed;
+            if (!RunIsOnDisk(sync, reportSheetFailure)) {
+                failed = run.done + failed;
+                written = 0;
+            }
         }
         *current = remembered;
         show(remembered);

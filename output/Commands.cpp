@@ -141,6 +141,7 @@ public:
     {
         Slot slot;
         slot.kind = kind;
+        kind_ = kind;
         slot.actual = actual;
         try {
             std::shared_ptr<PictureWrite> write = PreparePictureWrite(hooks, kind, path);
@@ -172,6 +173,16 @@ public:
 
     int created = 0;
     QStringList failed;
+
+    // After the last write: when the files are not all on disk, none of
+    // them counts as created.
+    void waitForDisk(fileio::SyncAtRunEnd& sync)
+    {
+        if (RunIsOnDisk(sync, [this](std::exception_ptr e) { ReportPictureFailure(kind_, e); }))
+            return;
+        failed = done_ + failed;
+        created = 0;
+    }
 
     // A file of this run that a later record of it wrote again: one line
     // each, in the order of the records replaced.
@@ -272,6 +283,7 @@ private:
                 ReportPictureFailure(s.kind, error);
             } else {
                 noteWritten(e.record, s.actual);
+                done_ << s.actual;
             }
         }
         if (written)
@@ -282,6 +294,8 @@ private:
     std::deque<Entry> entries_;
     int inFlight_ = 0;
     std::map<QString, Record> writers_;   // the record that wrote each file last
+    QStringList done_;                    // every file written, in order
+    PictureKind kind_ = PictureKind::Card;
     std::vector<Replaced> replaced_;
 };
 
@@ -457,6 +471,7 @@ void createAll(EditorHooks& hooks, Kind kind, const QString& one, const QString&
         BusyPointer busy(hooks);
         const Int16 remembered = currentOf(hooks.cardSet(), kind);
         {
+            fileio::SyncAtRunEnd sync;
             FailureBoxPerRun oneBox;
             Batch batch;
             for (int i = 1; i <= n; ++i) {
@@ -472,6 +487,7 @@ void createAll(EditorHooks& hooks, Kind kind, const QString& one, const QString&
                 batch.endRecord();
             }
             batch.finish();
+            batch.waitForDisk(sync);
             created = batch.created;
             failed = batch.failed;
             replaced = batch.replacedLines(word);

@@ -279,8 +279,9 @@ void runHtml(EditorHooks& hooks, const HtmlRun& run)
     int pageNo = 0;
     int placed = 0;
     const QString folder = OutputFolder(settings);
-    int written = 0;
+    QStringList written;
     QStringList failed;
+    fileio::SyncAtRunEnd sync;
     FailureBoxPerRun oneBox;
     for (int i = 1; i <= run.count; ++i) {
         const int copies = run.copiesOf(i);
@@ -299,13 +300,18 @@ void runHtml(EditorHooks& hooks, const HtmlRun& run)
                 continue;
             if (writePage(folder, links.names[pageNo - 1],
                           pageText(settings, run.page, run.title, places, pageNo, links)))
-                ++written;
+                written << links.names[pageNo - 1];
             else
                 failed << links.names[pageNo - 1];
             place = 0;
         }
     }
-    ReportRun(QString::number(written) + (written == 1 ? run.one : run.many), failed, QStringLiteral("Save HTML"));
+    if (!RunIsOnDisk(sync, reportPageFailure)) {
+        failed = written + failed;
+        written.clear();
+    }
+    const qsizetype n = written.size();
+    ReportRun(QString::number(n) + (n == 1 ? run.one : run.many), failed, QStringLiteral("Save HTML"));
 }
 
 HtmlRun characterRun(const CardSet& set)

@@ -1,5 +1,7 @@
 #include "output/RunFailures.h"
 
+#include "output/OutputError.h"
+
 namespace vh::output {
 
 namespace {
@@ -28,6 +30,14 @@ bool TakeFailureBox()
         return false;
     shown = true;
     return true;
+}
+
+bool RunIsOnDisk(fileio::SyncAtRunEnd& sync, const std::function<void(std::exception_ptr)>& report)
+{
+    const auto error = sync.finish();
+    if (error)
+        report(std::make_exception_ptr(OutputError(error->number, error->description)));
+    return !error;
 }
 
 } // namespace vh::output

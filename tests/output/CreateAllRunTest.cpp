@@ -4,6 +4,7 @@
 
 #include "output/Commands.h"
 #include "output/WriterThread.h"
+#include "support/FullDisk.h"
 #include "support/ScriptedDialogs.h"
 
 #include "FakeEditor.h"
@@ -237,6 +238,38 @@ TEST_F(CreateAllRuns, AVanishedFolderShowsOneFailureBoxAndOneSummary)
     EXPECT_FALSE(SaveCard(ed, 1, false, false, false, 0));
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0].caption, QStringLiteral("Saving the card"));
+}
+
+TEST_F(CreateAllRuns, AFileSystemThatFillsDuringTheRunLeavesWholePicturesAndNamesTheRest)
+{
+    // The run waits for the disk once, at its end: a write that finds no
+    // room is still told at once, and only whole pictures count as created.
+    test::SmallTmpfs disk(160 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << "a small file system needs root";
+    constexpr int kCards = 40;
+    FakeEditor ed(test::outputSet(disk.path(), kCards));
+
+    CreateAllCards(ed);
+
+    const QStringList files = test::namesIn(disk.path());
+    ASSERT_FALSE(files.isEmpty());
+    ASSERT_LT(files.size(), kCards) << "the file system was meant to fill";
+    QStringList notWritten;
+    for (int i = 1; i <= kCards; ++i) {
+        const QString name = QStringLiteral("Card %1.jpg").arg(i);
+        if (!files.contains(name)) {
+            notWritten << disk.filePath(name);
+            continue;
+        }
+        const QByteArray bytes = test::fileBytes(disk.filePath(name));
+        EXPECT_TRUE(bytes.endsWith("\xFF\xD9")) << name.toStdString() << " is cut off";
+    }
+    const auto messages = script.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Something went wrong."));
+    EXPECT_EQ(messages[1].text, QString::number(files.size()) + QStringLiteral(" cards are created.") + kCrLf2
+                                    + QStringLiteral("Not written:") + kCrLf + notWritten.join(kCrLf));
 }
 
 TEST_F(CreateAllRuns, EveryFileHoldsItsOwnRecordInEachFormat)
