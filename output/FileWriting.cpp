@@ -25,11 +25,6 @@ bool forbidden(QChar c)
 
 } // namespace
 
-QString SafeFileName(const QString& name)
-{
-    return SafeFileName(name, 0);
-}
-
 QString SafeFileName(const QString& name, qsizetype keptEnd)
 {
     QString s = name;

@@ -12,12 +12,10 @@ namespace vh::output {
 // names, prefix, set name): path separators, control characters and the
 // characters Windows forbids become "_", so do the dots a name begins with
 // (a hidden file), "." and ".." are refused, and the name is shortened to
-// what a file system takes (the extension kept).
-QString SafeFileName(const QString& name);
-// The same, but a name that is too long loses characters before its last
-// `keptEnd` ones (a page or sheet number), so that the numbered files of
-// one run never share a name.
-QString SafeFileName(const QString& name, qsizetype keptEnd);
+// what a file system takes (the extension kept, and with `keptEnd` that
+// many last characters: a page or sheet number, so that the numbered files
+// of one run never share a name).
+QString SafeFileName(const QString& name, qsizetype keptEnd = 0);
 
 // A base name made safe; an empty or blank one becomes "Untitled".
 QString SafeBaseName(const QString& base);
