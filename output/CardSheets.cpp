@@ -80,8 +80,8 @@ void paintAt(cDIBSection& sheet, int x, int y, const QImage& picture, QSize room
     CopyIntoBitmap(sheet, x, y, pic);
 }
 
-// The run's first failure, with its cause when it has one, under the title
-// of what was written: a card sheet, whatever its format.
+// A sheet that could not be placed or written: its cause, under the title of
+// a card sheet whatever the format (once a run).
 void reportSheetFailure(std::exception_ptr error)
 {
     if (!TakeFailureBox())
