@@ -359,8 +359,10 @@ Outcome saveRecord(EditorHooks& hooks, Kind kind, int index, bool askFileName, b
     for (const PicturePart& part : parts)
         paths << folder + PictureFileName(part.word, settings, index, rec.count, base, ext);
 
-    // Its own picture is not written on a sheet: the record keeps its name.
+    // A sheet writes no picture of the card's own, so nothing can fail under
+    // its name: the record takes its name here, as a sheet always gave it.
     if (toSheet && kind != Kind::NewBack) {
+        *rec.fileName = base;
         const SheetKind sheet = kind == Kind::Card    ? SheetKind::Card
                                 : kind == Kind::Large ? SheetKind::LargeCard
                                                       : SheetKind::CharacterCard;

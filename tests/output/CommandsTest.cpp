@@ -560,10 +560,10 @@ TEST_F(OutputCommands, DirectSavesWithAndWithoutDialog)
     EXPECT_FALSE(SaveCard(*ed, 2, false, true, false, 0));
     EXPECT_EQ(fileRequests().size(), 1u);
 
-    // Sheet mode writes no picture of its own, so the record keeps no name.
+    // Sheet mode writes no picture of its own, but the record gets its name.
     script.clear();
     EXPECT_TRUE(SaveCard(*ed, 3, false, false, true, 1));
-    EXPECT_EQ(ed->set.Cards[3].FileName, QString());
+    EXPECT_EQ(ed->set.Cards[3].FileName, QStringLiteral("Card 3"));
     EXPECT_EQ(outFiles(), QStringList{QStringLiteral("Stored.bmp")});
     EXPECT_TRUE(script.requests().empty());
 

@@ -145,13 +145,21 @@ std::optional<Outcome> inChild(test::ScriptedDialogs& script, rlim_t limit, cons
     return o;
 }
 
-// The stored picture names of every record of the tab's kind.
-QStringList namesOf(const CardSet& s, Tab tab)
+// The stored picture names of every record of the tab's kind; with
+// `titled`, a record without one is given its title, as a sheet does.
+QStringList namesOf(const CardSet& s, Tab tab, bool titled = false)
 {
     QStringList names;
     auto collect = [&](const auto& list, int count) {
-        for (int i = 1; i <= count; ++i)
-            names << list[size_t(i)].FileName;
+        for (int i = 1; i <= count; ++i) {
+            const auto& r = list[size_t(i)];
+            QString title;
+            if constexpr (requires { r.Title; })
+                title = r.Title;
+            else
+                title = r.Name;
+            names << (titled && r.FileName.isEmpty() ? title : r.FileName);
+        }
     };
     switch (tab) {
     case Tab::Card: collect(s.Cards, s.NumCards); break;
@@ -284,8 +292,9 @@ TEST_P(FailureBoxes, NameTheCauseUnderTheTitleOfWhatWasWrittenAndLeaveTheNames)
                 << messages.back().text.toStdString();
             EXPECT_EQ(messages.back().icon, Icon::Critical);
         }
-        // Nothing was written, so no card has a new name.
-        EXPECT_EQ(outcome->names, names);
+        // Nothing was written, so no card has a new name; a sheet never
+        // writes a card's own picture and names a card without one by its title.
+        EXPECT_EQ(outcome->names, target.command == Command::Sheets ? namesOf(ed->set, target.tab, true) : names);
         EXPECT_EQ(test::namesIn(folder.path()), before);
     }
 }
