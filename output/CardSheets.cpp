@@ -25,9 +25,6 @@ namespace vh::output {
 
 namespace {
 
-const QString kCrLf2 = QStringLiteral("\r\n\r\n");
-const QString kWentWrong = QStringLiteral("Something went wrong.");
-
 // The previews' sizes: an ordinary card, a large or character card.
 constexpr int kCardWidth = 152;
 constexpr int kLargeWidth = 304;
@@ -83,20 +80,15 @@ void paintAt(cDIBSection& sheet, int x, int y, const QImage& picture, QSize room
     CopyIntoBitmap(sheet, x, y, pic);
 }
 
+// A sheet that could not be placed or written: its cause, under the title of
+// a card sheet whatever the format (once a run).
 void reportSheetFailure(std::exception_ptr error)
 {
     if (!TakeFailureBox())
         return;
-    try {
-        std::rethrow_exception(error);
-    } catch (const ConversionError& e) {
-        platform::messageBox(kWentWrong + kCrLf2 + e.description, platform::Icon::Critical, platform::Buttons::Ok,
-                             QStringLiteral("Saving the card"));
-        return;
-    } catch (...) {
-    }
-    platform::messageBox(kWentWrong, platform::Icon::Critical, platform::Buttons::Ok,
-                         QStringLiteral("Saving the cardsheet"));
+    const std::optional<OutputError> cause = FailureCause(error);
+    platform::messageBox(cause ? WentWrong(*cause) : QStringLiteral("Something went wrong."), platform::Icon::Critical,
+                         platform::Buttons::Ok, QStringLiteral("Saving the cardsheet"));
 }
 
 // The sheets of one run on their way to their files: encoded and written on
@@ -231,14 +223,11 @@ void sizeCardSheet(EditorHooks& hooks, int faceWidth, int faceHeight)
         sheet = whiteSheet(size.width(), size.height());
 }
 
-void reportPlacementFailure()
+void reportPlacementFailure(std::exception_ptr error)
 {
     if (activeRun)
         activeRun->placementFailed = true;
-    if (!TakeFailureBox())
-        return;
-    platform::messageBox(kWentWrong, platform::Icon::Critical, platform::Buttons::Ok,
-                         QStringLiteral("Saving the cardsheet"));
+    reportSheetFailure(error);
 }
 
 // The sheet of the run's grid, white while nothing is on it.
@@ -262,7 +251,7 @@ template <class Frame> void completeSheet(EditorHooks& hooks, Sheet& sheet, cons
         writeSheet(hooks, sheet, FileName);
     } catch (...) {
         sheet.reset();
-        reportPlacementFailure();
+        reportPlacementFailure(std::current_exception());
     }
 }
 
@@ -284,7 +273,7 @@ void placeCard(EditorHooks& hooks, const QString& FileName, bool drawn)
             PaintCardOnSheet(hooks);
         }
     } catch (...) {
-        reportPlacementFailure();
+        reportPlacementFailure(std::current_exception());
     }
     const bool backs = !hooks.cardSet().Settings.NoBack;
     completeSheet(hooks, cardSheet(), FileName, [&](cDIBSection& sheet) {
@@ -331,7 +320,7 @@ void placeLarge(EditorHooks& hooks, PictureKind kind, const QString& FileName, b
             }
         }
     } catch (...) {
-        reportPlacementFailure();
+        reportPlacementFailure(std::current_exception());
     }
     completeSheet(hooks, largeSheet(), FileName, [](cDIBSection&) {});
 }

@@ -135,6 +135,8 @@ public:
         entries_.emplace_back();
         entries_.back().record = {index, title};
     }
+    // The name the record takes once every picture of it is written.
+    void keepName(const QString& name) { entries_.back().name = name; }
     // The record could not be drawn: it is listed under its own name.
     void notDrawn() { entries_.back().notDrawn = true; }
     void add(EditorHooks& hooks, PictureKind kind, const QString& path, const QString& actual)
@@ -182,6 +184,15 @@ public:
             return;
         failed = done_ + failed;
         created = 0;
+        named_.clear();
+    }
+
+    // Each record whose pictures are all on disk keeps the name they have.
+    void storeNames(CardSet& set, Kind kind) const
+    {
+        for (const auto& [index, name] : named_)
+            if (QString* stored = recordOf(set, kind, index).fileName)
+                *stored = name;
     }
 
     // A file of this run that a later record of it wrote again: one line
@@ -220,6 +231,7 @@ private:
     struct Entry {
         Record record;
         bool notDrawn = false;
+        QString name;
         std::vector<Slot> pictures;
     };
 
@@ -286,8 +298,10 @@ private:
                 done_ << s.actual;
             }
         }
-        if (written)
+        if (written) {
             ++created;
+            named_.emplace_back(e.record.index, e.name);
+        }
     }
 
     WritePipeline pipeline_;
@@ -297,6 +311,7 @@ private:
     QStringList done_;                    // every file written, in order
     PictureKind kind_ = PictureKind::Card;
     std::vector<Replaced> replaced_;
+    std::vector<std::pair<int, QString>> named_;   // record, name: written, in order
 };
 
 Outcome saveRecord(EditorHooks& hooks, Kind kind, int index, bool askFileName, bool showMessage, bool toSheet,
@@ -335,11 +350,8 @@ Outcome saveRecord(EditorHooks& hooks, Kind kind, int index, bool askFileName, b
             folder = OutputFolder(settings);
     } else {
         folder = OutputFolder(settings);
-        if (rec.fileName->isEmpty())
-            *rec.fileName = rec.title;
         // A card without a title keeps the name it is written under.
-        *rec.fileName = StoredBaseName(*rec.fileName);
-        base = *rec.fileName;
+        base = StoredBaseName(rec.fileName->isEmpty() ? rec.title : *rec.fileName);
     }
 
     const std::vector<PicturePart> parts = partsOf(kind);
@@ -347,9 +359,10 @@ Outcome saveRecord(EditorHooks& hooks, Kind kind, int index, bool askFileName, b
     for (const PicturePart& part : parts)
         paths << folder + PictureFileName(part.word, settings, index, rec.count, base, ext);
 
+    // A sheet writes no picture of the card's own, so nothing can fail under
+    // its name: the record takes its name here, as a sheet always gave it.
     if (toSheet && kind != Kind::NewBack) {
-        if (useDialog)
-            *rec.fileName = base;
+        *rec.fileName = base;
         const SheetKind sheet = kind == Kind::Card    ? SheetKind::Card
                                 : kind == Kind::Large ? SheetKind::LargeCard
                                                       : SheetKind::CharacterCard;
@@ -378,10 +391,10 @@ Outcome saveRecord(EditorHooks& hooks, Kind kind, int index, bool askFileName, b
             if (answer != platform::Answer::Yes)
                 return {};
         }
-        *rec.fileName = base;
     }
 
     if (batch && kind != Kind::NewBack) {
+        batch->keepName(base);
         for (size_t k = 0; k < parts.size(); ++k)
             batch->add(hooks, parts[k].kind, paths[qsizetype(k)], actual[qsizetype(k)]);
         return {};   // the batch has the outcome
@@ -414,6 +427,12 @@ Outcome saveRecord(EditorHooks& hooks, Kind kind, int index, bool askFileName, b
     }
     if (!out.written && out.failed.isEmpty())
         out.failed << actual[0];
+    // The name is the record's only once its pictures are all on disk, so a
+    // failed save never sends the next run to a name nothing was written under.
+    if (out.written) {
+        if (QString* name = recordOf(hooks.cardSet(), kind, index).fileName)
+            *name = base;
+    }
 
     if (showMessage && out.written)
         platform::messageBox(text.confirmText + kCrLf2 + actual[0], platform::Icon::Information,
@@ -488,6 +507,7 @@ void createAll(EditorHooks& hooks, Kind kind, const QString& one, const QString&
             }
             batch.finish();
             batch.waitForDisk(sync);
+            batch.storeNames(hooks.cardSet(), kind);
             created = batch.created;
             failed = batch.failed;
             replaced = batch.replacedLines(word);

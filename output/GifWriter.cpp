@@ -155,10 +155,10 @@ int gifWrite(GifFileType* gif, const GifByteType* data, int length)
     return length;
 }
 
-ConversionError gifError(int code)
+OutputError gifError(int code)
 {
     const char* text = GifErrorString(code);
-    return ConversionError(code, text ? QString::fromLatin1(text) : QStringLiteral("GIF error %1").arg(code));
+    return OutputError(code, text ? QString::fromLatin1(text) : QStringLiteral("GIF error %1").arg(code));
 }
 
 } // namespace

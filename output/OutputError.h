@@ -16,9 +16,4 @@ struct OutputError : std::runtime_error {
     QString description;
 };
 
-// The GIF encoder failed; the message names the encoder's reason.
-struct ConversionError : OutputError {
-    using OutputError::OutputError;
-};
-
 } // namespace vh::output

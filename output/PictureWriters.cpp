@@ -1,5 +1,6 @@
 #include "output/PictureWriters.h"
 
+#include "document/FileIo.h"
 #include "output/BmpWriter.h"
 #include "output/Composition.h"
 #include "output/DibSection.h"
@@ -18,30 +19,18 @@ namespace vh::output {
 namespace {
 
 constexpr int kJpegQuality = 90;
-const QString kCrLf2 = QStringLiteral("\r\n\r\n");
-const QString kWentWrong = QStringLiteral("Something went wrong.");
 
-enum class Detail { Bare, NumberAndDescription };
-
-struct WriterText {
-    QString title;
-    Detail detail;
-};
-
-WriterText textOf(PictureKind kind)
+QString titleOf(PictureKind kind)
 {
     switch (kind) {
-    case PictureKind::LargeCard:
-        return {QStringLiteral("Saving the large card"), Detail::NumberAndDescription};
-    case PictureKind::CharacterCard:
-        return {QStringLiteral("Saving the character card"), Detail::Bare};
-    case PictureKind::PlayingPiece:
-        return {QStringLiteral("Saving the playing piece card"), Detail::Bare};
+    case PictureKind::LargeCard: return QStringLiteral("Saving the large card");
+    case PictureKind::CharacterCard: return QStringLiteral("Saving the character card");
+    case PictureKind::PlayingPiece: return QStringLiteral("Saving the playing piece card");
     case PictureKind::Card:
     case PictureKind::NewCardBack:
         break;
     }
-    return {QStringLiteral("Saving the card"), Detail::Bare};
+    return QStringLiteral("Saving the card");
 }
 
 std::unique_ptr<cDIBSection> toBitmap(PictureKind kind, const QImage& face, const QImage& back, bool noBack,
@@ -55,7 +44,7 @@ std::unique_ptr<cDIBSection> toBitmap(PictureKind kind, const QImage& face, cons
 
 bool writeComposed(EditorHooks& hooks, PictureKind kind, const QString& fileName)
 {
-    if (!CheckSaveFormat(hooks.cardSet().Settings, textOf(kind).title))
+    if (!CheckSaveFormat(hooks.cardSet().Settings, titleOf(kind)))
         return false;
     try {
         PreparePictureWrite(hooks, kind, fileName)->run();
@@ -109,18 +98,8 @@ void PictureWrite::encode()
 
 void PictureWrite::store() const
 {
-    if (saveFormat != 2) {
-        // A replaced JPEG keeps its times, as the JPEG writer always did.
-        WriteFileReplacing(fileName, data, /*keepTimes=*/saveFormat == 1);
-        return;
-    }
-    // Writing the GIF file is the converter's part, so its failure is
-    // reported with the converter's reason by every writer.
-    try {
-        WriteFileReplacing(fileName, data);
-    } catch (const OutputError& e) {
-        throw ConversionError(e.number, e.description);
-    }
+    // A replaced JPEG keeps its times, as the JPEG writer always did.
+    WriteFileReplacing(fileName, data, /*keepTimes=*/saveFormat == 1);
 }
 
 std::unique_ptr<PictureWrite> PreparePictureWrite(EditorHooks& hooks, PictureKind kind, const QString& FileName)
@@ -171,29 +150,33 @@ std::unique_ptr<PictureWrite> PreparePictureWrite(EditorHooks& hooks, PictureKin
     return write;
 }
 
-void ReportPictureFailure(PictureKind kind, std::exception_ptr error)
+std::optional<OutputError> FailureCause(std::exception_ptr error)
 {
-    const WriterText text = textOf(kind);
-    auto fail = [&](const QString& message) {
-        if (TakeFailureBox())
-            platform::messageBox(message, platform::Icon::Critical, platform::Buttons::Ok, text.title);
-    };
-    auto failWith = [&](int number, const QString& description) {
-        fail(text.detail == Detail::NumberAndDescription
-                 ? kWentWrong + kCrLf2 + QString::number(number) + QStringLiteral(", ") + description
-                 : kWentWrong);
-    };
     try {
         std::rethrow_exception(error);
-    } catch (const ConversionError& e) {
-        fail(kWentWrong + kCrLf2 + e.description);
     } catch (const OutputError& e) {
-        failWith(e.number, e.description);
+        return e;
     } catch (const std::bad_alloc&) {
-        failWith(7, QStringLiteral("Out of memory"));
+        return OutputError(7, QStringLiteral("Out of memory"));
     } catch (const std::overflow_error&) {
-        failWith(6, QStringLiteral("Overflow"));
+        return OutputError(6, QStringLiteral("Overflow"));
+    } catch (...) {
     }
+    return std::nullopt;
+}
+
+QString WentWrong(const OutputError& cause)
+{
+    return fileio::errorMessage(QStringLiteral("Something went wrong."), {cause.number, cause.description});
+}
+
+void ReportPictureFailure(PictureKind kind, std::exception_ptr error)
+{
+    const std::optional<OutputError> cause = FailureCause(error);
+    if (!cause)
+        std::rethrow_exception(error);
+    if (TakeFailureBox())
+        platform::messageBox(WentWrong(*cause), platform::Icon::Critical, platform::Buttons::Ok, titleOf(kind));
 }
 
 bool SaveCardPicture(EditorHooks& hooks, const QString& FileName)

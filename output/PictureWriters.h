@@ -5,6 +5,7 @@
 
 #include "document/Records.h"
 #include "output/EditorHooks.h"
+#include "output/OutputError.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -12,6 +13,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace vh::output {
 
@@ -50,6 +52,12 @@ struct PictureWrite {
 // Composes the picture of the record just drawn and makes it ready for
 // `FileName` (FixFileName applied here). Throws what the writers report.
 std::unique_ptr<PictureWrite> PreparePictureWrite(EditorHooks& hooks, PictureKind kind, const QString& FileName);
+// The number and description of a failed picture or sheet write; nullopt
+// for anything no writer reports.
+std::optional<OutputError> FailureCause(std::exception_ptr error);
+// "Something went wrong." and its cause ("61, Disk full"), as every box of
+// a failed picture or sheet words it, like the document's own.
+QString WentWrong(const OutputError& cause);
 // The message box of the writer of `kind` for a write that ended with
 // `error`; anything a writer does not report is thrown on.
 void ReportPictureFailure(PictureKind kind, std::exception_ptr error);

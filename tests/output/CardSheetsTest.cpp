@@ -379,7 +379,7 @@ TEST_F(CardSheets, AFailedSheetIsNamedAndTheNextStartsWhite)
     EXPECT_EQ(cellsOf(second, 2, 3, 7), std::vector<int>({7, 0, 0, 0, 0, 0}));
     const auto msgs = script.messages();
     ASSERT_EQ(msgs.size(), 2u);
-    EXPECT_EQ(msgs[0].text, QStringLiteral("Something went wrong."));
+    EXPECT_EQ(msgs[0].text, QStringLiteral("Something went wrong.\r\n\r\n75, Path/File access error"));
     EXPECT_EQ(msgs[0].caption, QStringLiteral("Saving the cardsheet"));
     EXPECT_EQ(msgs[1].text, QStringLiteral("1 cardsheet is created.\r\n\r\nNot written:\r\nHeroes Sheet 1.bmp"));
     EXPECT_EQ(msgs[1].icon, Icon::Critical);
@@ -401,7 +401,7 @@ TEST_F(CardSheets, AVanishedFolderShowsOneFailureAndNamesEverySheet)
     CreateCardSheets(*ed, -1);
     const auto msgs = script.messages();
     ASSERT_EQ(msgs.size(), 2u);
-    EXPECT_EQ(msgs[0].text, QStringLiteral("Something went wrong."));
+    EXPECT_EQ(msgs[0].text, QStringLiteral("Something went wrong.\r\n\r\n76, Path not found"));
     EXPECT_EQ(msgs[0].caption, QStringLiteral("Saving the cardsheet"));
     EXPECT_EQ(msgs[1].text, QStringLiteral("0 cardsheets are created.\r\n\r\nNot written:\r\nHeroes Sheet 1.bmp\r\n"
                                            "Heroes Sheet 2.bmp\r\nHeroes Sheet 3.bmp\r\nHeroes Sheet 4.bmp\r\n"
@@ -439,7 +439,7 @@ TEST_F(CardSheets, ACardThatCannotBePaintedIsToldAndItsSheetIsStillWritten)
     // The run's first failure is told in its box, the rest in the summary.
     const auto msgs = script.messages();
     ASSERT_EQ(msgs.size(), 2u);
-    EXPECT_EQ(msgs[0].text, QStringLiteral("Something went wrong."));
+    EXPECT_EQ(msgs[0].text, QStringLiteral("Something went wrong.\r\n\r\n481, Invalid picture"));
     EXPECT_EQ(msgs[0].caption, QStringLiteral("Saving the cardsheet"));
     EXPECT_EQ(msgs[1].text, QStringLiteral("1 cardsheet is created.\r\n\r\nNot written:\r\nCard 1\r\nCard 2"));
 }

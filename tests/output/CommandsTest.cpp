@@ -428,7 +428,7 @@ TEST_F(OutputCommands, AFailedWriteKeepsTheOldFileAndIsNeverConfirmed)
         script.file(old);
         CreateOneCard(*ed);
         ASSERT_EQ(script.messages().size(), 1u);
-        EXPECT_EQ(script.messages()[0].text, QStringLiteral("Something went wrong."));
+        EXPECT_EQ(script.messages()[0].text, QStringLiteral("Something went wrong.\r\n\r\n57, Device I/O error"));
         EXPECT_EQ(script.messages()[0].caption, QStringLiteral("Saving the card"));
         EXPECT_EQ(script.messages()[0].icon, Icon::Critical);
 
@@ -440,7 +440,7 @@ TEST_F(OutputCommands, AFailedWriteKeepsTheOldFileAndIsNeverConfirmed)
     // The first failed picture in its box, then the summary naming them all.
     const auto messages = script.messages();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].text, QStringLiteral("Something went wrong."));
+    EXPECT_EQ(messages[0].text, QStringLiteral("Something went wrong.\r\n\r\n57, Device I/O error"));
     const QString summary = messages.back().text;
     EXPECT_TRUE(summary.startsWith(QStringLiteral("0 cards are created."))) << summary.toStdString();
     for (const char* name : {"Card 1.bmp", "Card 2.bmp", "Card 3.bmp"})
@@ -463,7 +463,7 @@ TEST_F(OutputCommands, AGifFileThatCannotBeWrittenNamesTheReason)
     EXPECT_FALSE(SaveCharacterCard(*ed, 1, false, false, false, 0));
     const auto messages = script.messages();
     ASSERT_EQ(messages.size(), 6u);
-    const QString reason = QStringLiteral("Something went wrong.") + kCrLf2 + QStringLiteral("Path not found");
+    const QString reason = QStringLiteral("Something went wrong.") + kCrLf2 + QStringLiteral("76, Path not found");
     const struct {
         size_t at;
         const char* caption;
@@ -503,7 +503,7 @@ TEST_F(OutputCommands, EmptyPicturesNeverReachTheEncoder)
     ed->nullFaces = true;
     CreateAllLargeCards(*ed);
     ASSERT_GE(script.messages().size(), 2u);
-    // The large-card writer adds the number and description; the others do not.
+    // Every writer names the cause.
     EXPECT_TRUE(script.messages()[0].text.startsWith(QStringLiteral("Something went wrong.\r\n\r\n26001, ")))
         << script.messages()[0].text.toStdString();
     EXPECT_EQ(script.messages()[0].caption, QStringLiteral("Saving the large card"));
@@ -513,7 +513,8 @@ TEST_F(OutputCommands, EmptyPicturesNeverReachTheEncoder)
     ed->set.NumCards = 1;
     CreateAllCards(*ed);
     ASSERT_EQ(script.messages().size(), 2u);
-    EXPECT_EQ(script.messages()[0].text, QStringLiteral("Something went wrong."));
+    EXPECT_EQ(script.messages()[0].text,
+              QStringLiteral("Something went wrong.\r\n\r\n26001, Failed to save to JPG: the picture is empty"));
     EXPECT_TRUE(outFiles().isEmpty());
 }
 

@@ -130,7 +130,7 @@ TEST_F(CreateAllRuns, FailuresInTheMiddleAreReportedInRecordOrder)
     // The first failed file in its box, then every one in the summary.
     const auto messages = script.messages();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].text, QStringLiteral("Something went wrong."));
+    EXPECT_EQ(messages[0].text, QStringLiteral("Something went wrong.\r\n\r\n75, Path/File access error"));
     EXPECT_EQ(messages[0].caption, QStringLiteral("Saving the card"));
     EXPECT_EQ(messages[0].icon, Icon::Critical);
     EXPECT_EQ(messages[1].text, QStringLiteral("16 cards are created.") + kCrLf2 + QStringLiteral("Not written:") + kCrLf
@@ -156,8 +156,9 @@ TEST_F(CreateAllRuns, FailuresInTheMiddleAreReportedInRecordOrder)
     expected.sort();
     EXPECT_EQ(outFiles(), expected);
 
-    // Names are stored as before, written or not; the editor is back where it was.
-    EXPECT_EQ(ed.set.Cards[3].FileName, QStringLiteral("Card 3"));
+    // Only a record written keeps its name; the editor is back where it was.
+    EXPECT_EQ(ed.set.Cards[2].FileName, QStringLiteral("Card 2"));
+    EXPECT_EQ(ed.set.Cards[3].FileName, QString());
     EXPECT_EQ(ed.set.Cards[7].FileName, QString());
     EXPECT_EQ(ed.set.CurrentCard, 5);
     ASSERT_GE(ed.calls.size(), 2u);
@@ -214,7 +215,7 @@ TEST_F(CreateAllRuns, AVanishedFolderShowsOneFailureBoxAndOneSummary)
 
     const auto messages = script.messages();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].text, QStringLiteral("Something went wrong."));
+    EXPECT_EQ(messages[0].text, QStringLiteral("Something went wrong.\r\n\r\n76, Path not found"));
     EXPECT_EQ(messages[0].caption, QStringLiteral("Saving the card"));
     EXPECT_EQ(messages[0].icon, Icon::Critical);
     QString summary = QStringLiteral("0 cards are created.") + kCrLf2 + QStringLiteral("Not written:");
@@ -267,7 +268,7 @@ TEST_F(CreateAllRuns, AFileSystemThatFillsDuringTheRunLeavesWholePicturesAndName
     }
     const auto messages = script.messages();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].text, QStringLiteral("Something went wrong."));
+    EXPECT_EQ(messages[0].text, QStringLiteral("Something went wrong.\r\n\r\n61, Disk full"));
     EXPECT_EQ(messages[1].text, QString::number(files.size()) + QStringLiteral(" cards are created.") + kCrLf2
                                     + QStringLiteral("Not written:") + kCrLf + notWritten.join(kCrLf));
 }

@@ -75,6 +75,16 @@ public:
     QString path() const { return dir_.path(); }
     QString filePath(const QString& name) const { return dir_.filePath(name); }
 
+    // Mounts it again read-only, as a write-protected disk: every write then
+    // fails, for root too.
+    bool makeReadOnly() const
+    {
+        return mounted_
+               && ::mount(nullptr, QFile::encodeName(dir_.path()).constData(), nullptr,
+                          MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr)
+                      == 0;
+    }
+
     // Takes all the room that is left with a file of its own in the top
     // folder; true once the file system has said it is full.
     bool fill() const
