@@ -92,14 +92,6 @@ void setDialogFrame(QDialog& d, const QString& caption, int clientWidth, int cli
     d.setFont(font);
 }
 
-QString oneLine(const QString& text)
-{
-    QString t = text;
-    t.remove(QLatin1Char('\r'));
-    t.remove(QLatin1Char('\n'));
-    return t;
-}
-
 namespace {
 QColor fromBgr(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // What the program's dialogs share: placing controls at their design
-// positions, the dialog border, picture panels and the one-line text rule.
+// positions, the dialog border, and picture panels.
 
 #include <QFrame>
 #include <QImage>
@@ -54,10 +54,6 @@ enum class Border { Dialog, DialogNoCloseBox, NoTitleBar };
 // Fixed size client area, no minimise or maximise button, no task bar entry
 // (a dialog of its owner, which also centres it).
 void setDialogFrame(QDialog& d, const QString& caption, int clientWidth, int clientHeight, Border border);
-
-// Text from a single-line box as it may go into a record: a document keeps
-// one value per line, so line breaks (pasted ones, say) are dropped.
-QString oneLine(const QString& text);
 
 // A picture box used as a colour swatch; a click runs `click`.
 class Swatch : public QWidget {

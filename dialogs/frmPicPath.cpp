@@ -149,6 +149,7 @@ frmPicPath::frmPicPath(CardSet& set, std::function<QString()> browse, QWidget* p
 
     txtNewPath = place(new QLineEdit(this), 64, 384, 505, 19);
     platform::keepWholeText(txtNewPath);
+    platform::keepOnOneLine(txtNewPath);
     auto* caption = label(this, QStringLiteral("&Change to:"), 8, 386, 56, 17, txtNewPath);
     caption->lower();
     cmdBrowse = place(new QPushButton(QStringLiteral("&Browse"), this), 576, 384, 73, 25);
@@ -213,7 +214,7 @@ void frmPicPath::cmdSelectAll_Click() { model->tickAll(); }
 
 void frmPicPath::cmdChange_Click()
 {
-    QString folder = oneLine(txtNewPath->text());
+    QString folder = platform::lineBreaksAsBlanks(txtNewPath->text());
     if (folder.isEmpty())
         return;
     if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))

@@ -77,6 +77,7 @@ QLineEdit* box(QWidget* parent, int x, int y, int w, int h = 19)
 {
     auto* b = place(new QLineEdit(parent), x, y, w, h);
     platform::keepWholeText(b);
+    platform::keepOnOneLine(b);
     return b;
 }
 
@@ -380,7 +381,7 @@ void frmSetInfo::lstCB_DblClick()
         return;
     const auto answer = platform::dialogs().inputText(QStringLiteral("New name:"), QStringLiteral("Rename cardback"),
                                                       lstCB->item(entry)->text());
-    const QString name = oneLine(answer.value_or(QString()));
+    const QString name = platform::lineBreaksAsBlanks(answer.value_or(QString()));
     if (name.isEmpty())
         return;
     set_.CardBackKinds[size_t(k)].Name = name;
@@ -402,8 +403,8 @@ void frmSetInfo::cmdCBPic_Click()
 
 void frmSetInfo::cmdCBAdd_Click()
 {
-    const QString name = oneLine(txtCBName->text());
-    const QString picture = oneLine(txtCBPicture->text());
+    const QString name = platform::lineBreaksAsBlanks(txtCBName->text());
+    const QString picture = platform::lineBreaksAsBlanks(txtCBPicture->text());
     if (name.isEmpty() || picture.isEmpty()) {
         refuse(QStringLiteral("You must give both a name and choose a file."));
         return;
@@ -456,8 +457,8 @@ void frmSetInfo::txtCTName2_LostFocus()
 
 void frmSetInfo::cmdCTAdd_Click()
 {
-    const QString name = oneLine(txtCTName->text());
-    const QString reversed = oneLine(txtCTNameRev->text());
+    const QString name = platform::lineBreaksAsBlanks(txtCTName->text());
+    const QString reversed = platform::lineBreaksAsBlanks(txtCTNameRev->text());
     if (name.isEmpty()) {
         refuse(QStringLiteral("You must give the type a name."));
     } else if (reversed.isEmpty()) {
@@ -465,9 +466,9 @@ void frmSetInfo::cmdCTAdd_Click()
     } else if (set_.NumCardTypes < 32767) {
         CardType& row = appendRow(set_.CardTypes, set_.NumCardTypes);
         row.TypeLeft = name;
-        row.SubTypeLeft = oneLine(txtCTName2->text());
+        row.SubTypeLeft = platform::lineBreaksAsBlanks(txtCTName2->text());
         row.TypeRight = reversed;
-        row.SubTypeRight = oneLine(txtCTNameRev2->text());
+        row.SubTypeRight = platform::lineBreaksAsBlanks(txtCTNameRev2->text());
         row.Number = ParseCardTypeNumber(txtCTNumber->text());
         row.BuiltIn = false;
         Initialize();

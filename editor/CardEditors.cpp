@@ -552,9 +552,8 @@ QImage frmQDV::characterBackPicture() { return pv().picCharacterBack->Picture();
 void frmQDV::connectCardHandlers()
 {
     // The document keeps the line breaks of these texts as "|", so a typed
-    // "|" would come back as a new line: the boxes do not take it. The
-    // user-made back's text is left alone, there "|" is a way to break a line.
-    for (MultiTextBox* box : {txtInfo, txtInfoLarge, txtSpecialAbilities})
+    // "|" would come back as a new line: the boxes do not take it.
+    for (MultiTextBox* box : {txtInfo, txtInfoLarge, txtSpecialAbilities, txtBackText})
         box->refuseCharacter(QLatin1Char('|'), kLineBreakMarkNote);
     connect(txtTitle, &TextBox::change, this, &frmQDV::txtTitle_Change);
     connect(txtArtist, &TextBox::change, this, &frmQDV::txtArtist_Change);

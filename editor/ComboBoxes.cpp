@@ -117,7 +117,7 @@ QString kindNameFromFile(const QString& path)
     const QString title = paths::filePart(path);
     const qsizetype dot = title.indexOf(QLatin1Char('.'));
     const QString name = dot > 0 ? title.left(dot) : title;
-    return withoutLineBreaks(name);
+    return platform::lineBreaksAsBlanks(name);
 }
 
 // "User defined" is the last item of a back list, whatever a kind is called.

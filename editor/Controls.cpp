@@ -1,7 +1,5 @@
 #include "Controls.h"
 
-#include "platform/LineEdits.h"
-
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QMimeData>
@@ -22,48 +20,13 @@
 
 namespace vh::editor {
 
-namespace {
-bool hasLineBreak(const QString& t)
-{
-    return t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n'));
-}
-
-// Single-line texts end up on one line of the set document: a pasted line
-// break is dropped where it arrives, and the cursor stays where it was.
-void dropLineBreaks(QLineEdit* edit, const QString& t)
-{
-    QString clean;
-    clean.reserve(t.size());
-    int cursor = edit->cursorPosition();
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        if (t[i] == QLatin1Char('\r') || t[i] == QLatin1Char('\n')) {
-            if (i < edit->cursorPosition())
-                --cursor;
-            continue;
-        }
-        clean += t[i];
-    }
-    QSignalBlocker block(edit);
-    edit->setText(clean);
-    edit->setCursorPosition(cursor);
-}
-} // namespace
-
-QString withoutLineBreaks(QString text)
-{
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
-    return text;
-}
-
 // ---- TextBox
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
     platform::keepWholeText(this);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (hasLineBreak(t))
-            dropLineBreaks(this, t);
+    platform::keepOnOneLine(this);
+    connect(this, &QLineEdit::textChanged, this, [this] {
         const bool saved = typing_;
         typing_ = !fromCode_;
         emit change();
@@ -297,6 +260,7 @@ ComboBox::ComboBox(bool editable, QWidget* parent) : QComboBox(parent)
     setMaxVisibleItems(16);
     if (editable) {
         platform::keepWholeText(lineEdit());
+        platform::keepOnOneLine(lineEdit());
         setCompleter(nullptr);
         connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::userEdited);
         // Return or leaving the box keeps what was typed; only the list chooses an item.
@@ -357,7 +321,7 @@ QString ComboBox::text() const
 
 void ComboBox::setText(const QString& t)
 {
-    const QString clean = withoutLineBreaks(t);
+    const QString clean = platform::lineBreaksAsBlanks(t);
     if (!isEditable() || clean == currentText())
         return;
     setTextSilently(clean);
@@ -369,7 +333,7 @@ void ComboBox::setTextSilently(const QString& t)
     if (!isEditable())
         return;
     QSignalBlocker block(this);
-    setEditText(withoutLineBreaks(t));
+    setEditText(platform::lineBreaksAsBlanks(t));
     listIndex_ = -1;
 }
 
@@ -391,11 +355,8 @@ void ComboBox::userActivated(int i)
     emit click();
 }
 
-void ComboBox::userEdited(const QString& typed)
+void ComboBox::userEdited(const QString& t)
 {
-    if (hasLineBreak(typed))
-        dropLineBreaks(lineEdit(), typed);
-    const QString t = lineEdit()->text();
     // With the list open the box marks the first item that begins with the text.
     listIndex_ = view()->isVisible() && !t.isEmpty()
                      ? findText(t, Qt::MatchStartsWith)

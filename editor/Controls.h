@@ -7,9 +7,11 @@
 //    from its text: typing with the list closed marks nothing, typing with
 //    the list open marks the first item that starts with the text.
 // Every control emits `change` (text or value changed) and/or `click`
-// (item chosen, box ticked), and `gotFocus`.
+// (item chosen, box ticked), and `gotFocus`. One-line boxes take each line
+// break that reaches them as one blank.
 
 #include "dialogs/FormParts.h"
+#include "platform/LineEdits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,9 +24,6 @@
 #include <QWidget>
 
 namespace vh::editor {
-
-// A text for a single-line box: carriage returns and line feeds dropped.
-QString withoutLineBreaks(QString text);
 
 class TextBox : public QLineEdit {
     Q_OBJECT

@@ -1,5 +1,7 @@
 // Copy and paste of whole records: each kind has a one-record buffer that
-// outlives New and Open, so a card can be carried into another set.
+// outlives New and Open, so a card can be carried into another set. A paste
+// keeps the name the record's own pictures are written under: taking the
+// copied card's would write the copy over the original's pictures.
 
 #include "MainWindow.h"
 
@@ -12,6 +14,15 @@ template <class T>
 T* current(std::vector<T>& list, Int16 count, Int16 index)
 {
     return index >= 1 && index <= count && size_t(index) < list.size() ? &list[size_t(index)] : nullptr;
+}
+
+// A character's playing piece is written under the card's name too.
+template <class T>
+void pasteKeepingFileName(T& target, const T& copied)
+{
+    QString own = std::move(target.FileName);
+    target = copied;
+    target.FileName = std::move(own);
 }
 
 } // namespace
@@ -58,19 +69,19 @@ void frmQDV::PasteCard()
         Card* c = current(set_.Cards, set_.NumCards, set_.CurrentCard);
         if (!c || !CopiedCardFilled)
             return;
-        *c = CopiedCard;
+        pasteKeepingFileName(*c, CopiedCard);
         ShowCard(set_.CurrentCard);
     } else if (tab == 2) {
         LargeCard* c = current(set_.LargeCards, set_.NumLargeCards, set_.CurrentLargeCard);
         if (!c || !CopiedLargeCardFilled)
             return;
-        *c = CopiedLargeCard;
+        pasteKeepingFileName(*c, CopiedLargeCard);
         ShowLargeCard(set_.CurrentLargeCard);
     } else if (tab == 3) {
         CharacterCard* c = current(set_.Characters, set_.NumCharacters, set_.CurrentCharacter);
         if (!c || !CopiedCharacterFilled)
             return;
-        *c = CopiedCharacter;
+        pasteKeepingFileName(*c, CopiedCharacter);
         ShowCharacter(set_.CurrentCharacter);
     }
 }

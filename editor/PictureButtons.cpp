@@ -197,7 +197,7 @@ void frmQDV::cmdSymbol_Click()
 void frmQDV::cmdSaveTo_Click()
 {
     // The folder is stored on one line of the set document.
-    const QString folder = withoutLineBreaks(output::BrowseForFolder());
+    const QString folder = platform::lineBreaksAsBlanks(output::BrowseForFolder());
     if (folder.isEmpty())
         return;
     set_.Settings.SaveTo = folder;

@@ -333,8 +333,10 @@ std::optional<QString> QtDialogs::inputText(const QString& prompt, const QString
     dialog->setWindowTitle(title);
     dialog->setLabelText(prompt);
     dialog->setInputMode(QInputDialog::TextInput);
-    if (auto* box = dialog->findChild<QLineEdit*>())
+    if (auto* box = dialog->findChild<QLineEdit*>()) {
         keepWholeText(box);
+        keepOnOneLine(box);
+    }
     dialog->setTextValue(defaultText);
     const bool ok = dialog->exec() == QDialog::Accepted;
     if (!dialog)

@@ -5,6 +5,8 @@
 
 #include "dialogs/frmPicPath.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 
 namespace vh::test {
@@ -194,6 +196,20 @@ TEST_F(PicPathTest, OpensFreshOnCardsAndAnEmptyFolderChangesNothing)
     });
     EXPECT_EQ(set().Cards[1].PicturePath, kPaths[0]);
     EXPECT_EQ(dialogs.requests()[1].title, QStringLiteral("Choose a directory from the list."));
+}
+
+TEST_F(PicPathTest, AFolderPastedOnSeveralLinesIsTakenOnOne)
+{
+    set().Cards[1].PicturePath = QStringLiteral("C:\\old\\wolf.bmp");
+    changePaths([&](frmPicPath& d) {
+        d.cmdSelectAll->click();
+        d.txtNewPath->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("/srv/night\r\nart\n"));
+        QTest::keyClick(d.txtNewPath, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(d.txtNewPath->text(), QStringLiteral("/srv/night art "));
+        d.cmdChange->click();
+    });
+    EXPECT_EQ(set().Cards[1].PicturePath, QStringLiteral("/srv/night art /wolf.bmp"));
 }
 
 TEST_F(PicPathTest, MovedPicturesAreShownAndSaved)

@@ -7,6 +7,9 @@
 #include "dialogs/frmSetInfo.h"
 #include "render/PictureStore.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace vh::test {
 namespace {
 
@@ -203,18 +206,18 @@ TEST_F(SetInfoTest, OwnBackKindMadeDefaultReachesANewCardAndTheDocument)
         d.cmdCBAdd->click();
         EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("You must give both a name and choose a file."));
         EXPECT_EQ(d.txtCBName->text(), QStringLiteral("DRAGON"));
-        addBackKind(dialogs, d, QStringLiteral("DRAGON\r\n"), pic);
+        addBackKind(dialogs, d, QStringLiteral("NIGHT\r\nDRAGON"), pic);
         EXPECT_EQ(d.txtCBPicture->text(), pic);
         EXPECT_EQ(d.LastFolder, tmp.path() + QLatin1Char('/'));
         ASSERT_EQ(d.lstCB->count(), 1);
-        EXPECT_EQ(d.lstCB->item(0)->text(), QStringLiteral("DRAGON"));
+        EXPECT_EQ(d.lstCB->item(0)->text(), QStringLiteral("NIGHT DRAGON"));
         EXPECT_EQ(d.picCB->picture(), render::store::imgCB(0));   // the default's picture
         EXPECT_EQ(d.cboCBDefault->count(), 28);
         d.cboCBDefault->setCurrentIndex(27);
         EXPECT_EQ(d.picCB->picture().pixelColor(5, 5), QColor(200, 20, 20));
     });
     EXPECT_EQ(set().NumCardBackKinds, 28);
-    EXPECT_EQ(set().CardBackKinds[28], (CardBackKind{QStringLiteral("DRAGON"), pic, false}));
+    EXPECT_EQ(set().CardBackKinds[28], (CardBackKind{QStringLiteral("NIGHT DRAGON"), pic, false}));
     EXPECT_EQ(set().DefaultCardBackKind, 28);
     EXPECT_EQ(w().cboCardBack->listCount(), 29);   // 28 kinds and "User defined"
 
@@ -329,7 +332,7 @@ TEST_F(SetInfoTest, RenameKeepsTheNameUnlessANewOneIsGiven)
         EXPECT_TRUE(dialogs.requests().empty() || dialogs.requests().back().kind == Recorded::Kind::Form);
         d.lstCB->setCurrentRow(0);
         for (const std::optional<QString>& answer :
-             {std::optional<QString>(QString()), std::optional<QString>(), std::optional<QString>(QStringLiteral("\r\n"))}) {
+             {std::optional<QString>(QString()), std::optional<QString>()}) {
             dialogs.input(answer);
             d.lstCB_DblClick();
             EXPECT_EQ(set().CardBackKinds[28].Name, QStringLiteral("OWN 28"));
@@ -337,9 +340,9 @@ TEST_F(SetInfoTest, RenameKeepsTheNameUnlessANewOneIsGiven)
         EXPECT_EQ(dialogs.requests().back().title, QStringLiteral("New name:"));
         dialogs.input(QStringLiteral("WYRM\nBACK"));
         d.lstCB_DblClick();
-        EXPECT_EQ(d.lstCB->item(0)->text(), QStringLiteral("WYRMBACK"));
+        EXPECT_EQ(d.lstCB->item(0)->text(), QStringLiteral("WYRM BACK"));
     });
-    EXPECT_EQ(set().CardBackKinds[28].Name, QStringLiteral("WYRMBACK"));
+    EXPECT_EQ(set().CardBackKinds[28].Name, QStringLiteral("WYRM BACK"));
     EXPECT_EQ(set().NumCardBackKinds, 28);
 }
 
@@ -469,6 +472,49 @@ TEST_F(SetInfoTest, RowsAddedAndDeletedWithTheMouse)
         EXPECT_EQ(set().NumCardBackKinds, 27);
         EXPECT_TRUE(dialogs.messages().empty()) << dialogs.lastMessage().toStdString();
     });
+}
+
+// Lines pasted into a box of the dialog come in on one line, a blank for
+// each line break, and so reach the rows they make.
+TEST_F(SetInfoTest, APasteOfSeveralLinesGoesIntoEveryBoxOnOneLine)
+{
+    const QString pic = picture(QStringLiteral("night.bmp"), Qt::blue);
+    customize([&](frmSetInfo& d) {
+        dialogs.file(pic, 2);
+        d.cmdCBPic->click();
+        struct Box {
+            const char* name;
+            QLineEdit* box;
+            const char* pasted;
+            const char* shown;
+        };
+        const Box boxes[] = {
+            {"back kind name", d.txtCBName, "NIGHT\nDRAGON", "NIGHT DRAGON"},
+            {"type", d.txtCTName, "ENEMY-\r\nBeast", "ENEMY- Beast"},
+            {"type line 2", d.txtCTName2, "Wild\rBeast", "Wild Beast"},
+            {"reversed", d.txtCTNameRev, "\r\n-ENEMY", " -ENEMY"},
+            {"reversed line 2", d.txtCTNameRev2, "Wild\n\nBeast\n", "Wild  Beast "},
+            {"number", d.txtCTNumber, "1\r\n2", "1 2"},
+        };
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        for (const Box& b : boxes) {
+            SCOPED_TRACE(b.name);
+            d.tabSet->setCurrentIndex(b.box == d.txtCBName ? 0 : 1);
+            b.box->setFocus();
+            b.box->selectAll();
+            clipboard->setText(QString::fromLatin1(b.pasted));
+            QTest::keyClick(b.box, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(b.box->text(), QString::fromLatin1(b.shown));
+        }
+        d.cmdCBAdd->click();
+        d.cmdCTAdd->click();
+    });
+    ASSERT_EQ(set().NumCardBackKinds, 28);
+    EXPECT_EQ(set().CardBackKinds[28].Name, QStringLiteral("NIGHT DRAGON"));
+    ASSERT_EQ(set().NumCardTypes, 16);
+    const CardType& t = set().CardTypes[16];
+    EXPECT_EQ(QStringList({t.TypeLeft, t.SubTypeLeft, t.TypeRight, t.SubTypeRight}),
+              QStringList({"ENEMY- Beast", "Wild Beast", " -ENEMY", "Wild  Beast "}));
 }
 
 TEST_F(SetInfoTest, DialogIsKeptWithItsTabAndFolder)

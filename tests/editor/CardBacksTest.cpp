@@ -83,17 +83,18 @@ TEST_F(CardBacks, TypingTheBackTextRedrawsTheBack)
     EXPECT_EQ(pv().lblBackTitle->Caption(), QStringLiteral("Hi\r\nthere"));
     EXPECT_EQ(w().txtBackText->text(), QStringLiteral("Hi\r\nthere"));
 
-    // The preview shows the lines the finished back draws, centred as a block;
-    // the text itself is kept as typed.
+    // The preview shows the lines the finished back draws, centred as a
+    // block. A "|" does not go in: the file would make it a line break.
     w().txtBackText->selectAll();
     typeInto(w().txtBackText, QStringLiteral("Vornhald|Card\nSet"));
-    EXPECT_EQ(back(1).Text, QStringLiteral("Vornhald|Card\r\nSet"));
+    EXPECT_EQ(back(1).Text, QStringLiteral("VornhaldCard\r\nSet"));
     const render::Label& title = *pv().lblBackTitle;
-    EXPECT_EQ(title.Caption(), QStringLiteral("Vornhald\r\nCard\r\nSet"));
+    EXPECT_EQ(title.Caption(), QStringLiteral("VornhaldCard\r\nSet"));
     EXPECT_DOUBLE_EQ(title.Top(), 76 - title.Height() / 2);
     w().txtBackText->selectAll();
     typeInto(w().txtBackText, QStringLiteral("Vornhald|Card"));
-    EXPECT_EQ(title.Caption(), QStringLiteral("Vornhald|Card"));
+    EXPECT_EQ(back(1).Text, QStringLiteral("VornhaldCard"));
+    EXPECT_EQ(title.Caption(), QStringLiteral("VornhaldCard"));
 }
 
 TEST_F(CardBacks, AppendedBacksAreAllNamedBack1AndTheNameIsSelected)

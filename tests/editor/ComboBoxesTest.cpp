@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A kind may carry the list's own last text; it is still an ordinary kind.
                       UserBackFile{"NamedUserDefined", "art", "User defined.bmp", "User defined"},
                       UserBackFile{"NoDot", "art", "Castle", "Castle"},
-                      UserBackFile{"LineBreak", "art", "Two\nLines.bmp", "TwoLines"}),
+                      UserBackFile{"LineBreak", "art", "Two\nLines.bmp", "Two Lines"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ComboBoxes, AKindNamedUserDefinedIsChosenLikeAnyOtherKind)
@@ -407,25 +407,25 @@ TEST_F(ComboBoxes, SaveFormatIsTheListPosition)
 
 // ---------------------------------------------------------------- single-line texts
 
-TEST_F(ComboBoxes, PastedLineBreaksNeverReachARecord)
+TEST_F(ComboBoxes, PastedLineBreaksReachARecordAsBlanks)
 {
     w().cboType->lineEdit()->clear();
     w().cboType->lineEdit()->insert(QStringLiteral("TWO\r\nLINES"));
-    EXPECT_EQ(card().TypeLeft, QStringLiteral("TWOLINES"));
-    EXPECT_EQ(w().cboType->text(), QStringLiteral("TWOLINES"));
+    EXPECT_EQ(card().TypeLeft, QStringLiteral("TWO LINES"));
+    EXPECT_EQ(w().cboType->text(), QStringLiteral("TWO LINES"));
 
     w().txtTitle->selectAll();
     w().txtTitle->insert(QStringLiteral("A\nB\rC"));
-    EXPECT_EQ(card().Title, QStringLiteral("ABC"));
-    EXPECT_EQ(w().txtTitle->cursorPosition(), 3);
+    EXPECT_EQ(card().Title, QStringLiteral("A B C"));
+    EXPECT_EQ(w().txtTitle->cursorPosition(), 5);
 
     w().txtSetname->setText(QStringLiteral("Set\r\nName"));
-    EXPECT_EQ(set().Settings.SetName, QStringLiteral("SetName"));
+    EXPECT_EQ(set().Settings.SetName, QStringLiteral("Set Name"));
 
     const QString folder = tempPath(QStringLiteral("out\nput/"));
     dialogs.folder(folder);
     w().cmdSaveTo_Click();
-    EXPECT_FALSE(set().Settings.SaveTo.contains(QLatin1Char('\n')));
+    EXPECT_TRUE(set().Settings.SaveTo.endsWith(QStringLiteral("out put/")));
     EXPECT_EQ(w().txtSaveTo->text(), set().Settings.SaveTo);
 }
 

@@ -3,9 +3,12 @@
 // filling a list runs nothing.
 
 #include "editor/Controls.h"
+#include "platform/LineEdits.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QEventLoop>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -250,6 +253,114 @@ TEST(Controls, MultiLineBoxTakesThePlainTextOfAPasteOrDropInAnyFormat)
     heading.setPosition(2);
     EXPECT_EQ(heading.charFormat().fontWeight(), QTextCharFormat().fontWeight());
     EXPECT_EQ(box.document()->begin().blockFormat().headingLevel(), 0);
+}
+
+// A line break that reaches a one-line box, by any way in, becomes one blank
+// there: CR LF, a lone CR and a lone LF alike. The editor's boxes, the
+// editable lists and any other line edit set up for it behave the same, and
+// each arrival is one change with the cursor after what arrived.
+TEST(Controls, OneLineBoxesTakeEachLineBreakAsOneBlankFromEveryWayIn)
+{
+    struct Text {
+        const char* in;
+        const char* out;
+    };
+    const Text texts[] = {
+        {"Fire\nDrake", "Fire Drake"},
+        {"Fire\r\nDrake", "Fire Drake"},
+        {"Fire\rDrake", "Fire Drake"},
+        {"a\r\n\r\nb", "a  b"},
+        {"a\n\rb", "a  b"},
+        {"a\r\r\nb\n", "a  b "},
+        {"\r\n", " "},
+        {"no break", "no break"},
+    };
+    struct Box {
+        const char* name;
+        std::function<QWidget*()> make;   // owns the line edit
+        std::function<QLineEdit*(QWidget*)> edit;
+        std::function<int*(QWidget*)> changes;
+        std::function<void(QWidget*, const QString&)> setText;   // as code sets it
+    };
+    const Box boxes[] = {
+        {"text box", [] { return new TextBox; }, [](QWidget* w) { return static_cast<QLineEdit*>(w); },
+         [](QWidget* w) { return countSignal(*static_cast<TextBox*>(w), &TextBox::change); },
+         [](QWidget* w, const QString& t) { static_cast<TextBox*>(w)->setText(t); }},
+        {"editable list", [] { return new ComboBox(true); },
+         [](QWidget* w) { return static_cast<ComboBox*>(w)->lineEdit(); },
+         [](QWidget* w) { return countSignal(*static_cast<ComboBox*>(w), &ComboBox::change); },
+         [](QWidget* w, const QString& t) { static_cast<ComboBox*>(w)->setText(t); }},
+        {"dialog box",
+         [] {
+             auto* e = new QLineEdit;
+             platform::keepOnOneLine(e);
+             return e;
+         },
+         [](QWidget* w) { return static_cast<QLineEdit*>(w); },
+         [](QWidget* w) { return countSignal(*static_cast<QLineEdit*>(w), &QLineEdit::textChanged); },
+         [](QWidget* w, const QString& t) { static_cast<QLineEdit*>(w)->setText(t); }},
+    };
+    struct Way {
+        const char* name;
+        std::function<void(QLineEdit&, const QString&)> put;   // null: set by code
+        bool atCursor;       // goes in between "<" and ">", else after them
+        bool movesCursor;    // the cursor ends right after what went in
+    };
+    const Way ways[] = {
+        {"paste", [](QLineEdit& e, const QString& t) {
+             QGuiApplication::clipboard()->setText(t);
+             QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+             QApplication::sendEvent(&e, &paste);
+         }, true, true},
+        {"input method", [](QLineEdit& e, const QString& t) {
+             QInputMethodEvent commit;
+             commit.setCommitString(t);
+             QApplication::sendEvent(&e, &commit);
+         }, true, true},
+        {"drop", [](QLineEdit& e, const QString& t) {
+             QMimeData data;
+             data.setText(t);
+             const QPointF at(e.width() - 2, e.height() / 2);   // after the text
+             QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(&e, &enter);
+             QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(&e, &drop);
+         }, false, true},
+        {"code", nullptr, true, false},
+    };
+    for (const Box& box : boxes) {
+        for (const Way& way : ways) {
+            for (const Text& text : texts) {
+                SCOPED_TRACE(std::string(box.name) + ", " + way.name + ": " + text.out);
+                const std::unique_ptr<QWidget> owner(box.make());
+                owner->resize(300, 24);
+                owner->show();
+                QLineEdit& edit = *box.edit(owner.get());
+                edit.setText(QStringLiteral("<>"));
+                edit.setCursorPosition(1);
+                int* changes = box.changes(owner.get());
+                const QString in = QString::fromLatin1(text.in);
+                if (way.put)
+                    way.put(edit, in);
+                else
+                    box.setText(owner.get(), QStringLiteral("<") + in + QStringLiteral(">"));
+                const QString out = QString::fromLatin1(text.out);
+                const QString want = way.atCursor ? QStringLiteral("<") + out + QStringLiteral(">")
+                                                  : QStringLiteral("<>") + out;
+                EXPECT_EQ(edit.text(), want);
+                EXPECT_EQ(*changes, 1);
+                if (way.movesCursor) {
+                    EXPECT_EQ(edit.cursorPosition(), want.indexOf(out) + out.size());
+                }
+            }
+        }
+    }
+    // Filling an editable list's text tells no change, and it too is on one line.
+    ComboBox list(true);
+    int* changes = countSignal(list, &ComboBox::change);
+    list.setTextSilently(QStringLiteral("THREE\nMORE\rLINES"));
+    EXPECT_EQ(list.text(), QStringLiteral("THREE MORE LINES"));
+    EXPECT_EQ(*changes, 0);
 }
 
 TEST(Controls, FillingAListRunsNothingAndSelectsNothing)

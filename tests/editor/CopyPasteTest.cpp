@@ -1,5 +1,6 @@
 // Copy and paste of whole records through the toolbar: a complete copy that
-// later edits do not reach, pasted over another record, also in another set.
+// later edits do not reach, pasted over another record, also in another set;
+// the record pasted over keeps the name its own pictures are written under.
 
 #include "WindowFixture.h"
 
@@ -48,10 +49,13 @@ TEST_F(CopyPaste, PasteMakesTheCurrentCardACopyOfTheOneCopiedBeforeItsEdits)
 
     w().txtTitle->setText(QStringLiteral("Edited after the copy"));
     const Card copied = distinctCard(QStringLiteral("Storm"));
+    set().Cards[5].FileName = QStringLiteral("Five");
     w().hsbCard->setValue(5);
     paste();
-    EXPECT_TRUE(set().Cards[5] == copied);
-    EXPECT_EQ(set().Cards[5].FileName, QStringLiteral("C:\\cards\\storm.bmp"));
+    Card expected = copied;
+    expected.FileName = QStringLiteral("Five");
+    EXPECT_TRUE(set().Cards[5] == expected);
+    EXPECT_EQ(set().Cards[5].FileName, QStringLiteral("Five"));
     EXPECT_EQ(set().Cards[2].Title, QStringLiteral("Edited after the copy"));
     // The record keeps its place; the editor shows the pasted contents.
     EXPECT_EQ(set().CurrentCard, 5);
@@ -77,7 +81,9 @@ TEST_F(CopyPaste, EachKindHasItsOwnBuffer)
     EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("The large card is copied."));
     w().hsbCardLarge->setValue(2);
     paste();
-    EXPECT_TRUE(set().LargeCards[2] == set().LargeCards[1]);
+    LargeCard large = set().LargeCards[1];
+    large.FileName.clear();   // the second large card was never written
+    EXPECT_TRUE(set().LargeCards[2] == large);
     EXPECT_EQ(w().txtTitleLarge->text(), QStringLiteral("Dragon"));
 
     characters(2);
@@ -87,11 +93,15 @@ TEST_F(CopyPaste, EachKindHasItsOwnBuffer)
     hero.PieceTop = 30;
     hero.BackKind = 3;
     hero.BackPicturePath = QStringLiteral("back.bmp");
+    hero.FileName = QStringLiteral("Mira");
     copy();
     EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("The character card is copied."));
+    set().Characters[2].FileName = QStringLiteral("Tor");
     w().hsbCharacter->setValue(2);
     paste();
-    EXPECT_TRUE(set().Characters[2] == set().Characters[1]);
+    CharacterCard character = set().Characters[1];
+    character.FileName = QStringLiteral("Tor");
+    EXPECT_TRUE(set().Characters[2] == character);
 
     // The ordinary card's buffer was never filled by the other kinds.
     w().selectTab(1);
@@ -99,6 +109,100 @@ TEST_F(CopyPaste, EachKindHasItsOwnBuffer)
     paste();
     EXPECT_TRUE(set().Cards[1] == before);
 }
+
+// One kind of card as the window edits it: its tab, name box, add button,
+// scroll bar, record names and the pictures a card of it is written as.
+struct PastedKind {
+    const char* name;
+    int tab;
+    editor::TextBox* (*nameBox)(editor::frmQDV&);
+    void (*add)(editor::frmQDV&);
+    int (*count)(CardSet&);
+    QString (*fileName)(CardSet&, int);
+    const char* summary;           // of a run of two
+    std::vector<const char*> words;   // each picture's file name before the card's name
+};
+void PrintTo(const PastedKind& k, std::ostream* os) { *os << k.name; }
+
+class PasteAndCreateAll : public CopyPaste, public ::testing::WithParamInterface<PastedKind> {
+protected:
+    QStringList filesOf(const char* title) const
+    {
+        QStringList names;
+        for (const char* word : GetParam().words)
+            names << QString::fromLatin1(word) + QString::fromLatin1(title) + QStringLiteral(".bmp");
+        return names;
+    }
+    QByteArray bytes(const QString& name) const
+    {
+        QFile f(QDir(out).filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList written() const { return QDir(out).entryList(QDir::Files, QDir::Name); }
+
+    QString out = tempPath(QStringLiteral("out"));
+};
+
+// Copy "First" after it was written, paste it on a new card, call that one
+// "Second" and create all: each card is written to files of its own, and
+// the first card's pictures are as they were.
+TEST_P(PasteAndCreateAll, ThePastedCardIsWrittenUnderItsOwnName)
+{
+    const PastedKind& k = GetParam();
+    ASSERT_TRUE(QDir().mkpath(out));
+    set().Settings.SaveTo = out + QLatin1Char('/');
+    set().Settings.SaveFormat = 0;
+    w().selectTab(k.tab);
+    if (k.count(set()) == 0)
+        k.add(w());
+    ASSERT_EQ(k.count(set()), 1);
+    k.nameBox(w())->setText(QStringLiteral("First"));
+    w().tbCardCreator_ButtonClick(QStringLiteral("createall"));
+    ASSERT_EQ(written(), filesOf("First"));
+    std::vector<QByteArray> first;
+    for (const QString& name : filesOf("First"))
+        first.push_back(bytes(name));
+
+    copy();
+    k.add(w());
+    ASSERT_EQ(k.fileName(set(), 2), QString());
+    paste();
+    EXPECT_EQ(k.nameBox(w())->text(), QStringLiteral("First"));
+    EXPECT_EQ(k.fileName(set(), 2), QString());
+    k.nameBox(w())->setText(QStringLiteral("Second"));
+    dialogs.clear();
+    w().tbCardCreator_ButtonClick(QStringLiteral("createall"));
+
+    EXPECT_EQ(dialogs.lastMessage(), QString::fromLatin1(k.summary));
+    QStringList both = filesOf("First") + filesOf("Second");
+    both.sort();
+    EXPECT_EQ(written(), both);
+    EXPECT_EQ(k.fileName(set(), 1), QStringLiteral("First"));
+    EXPECT_EQ(k.fileName(set(), 2), QStringLiteral("Second"));
+    for (size_t i = 0; i < first.size(); ++i) {
+        const QString mine = filesOf("First")[qsizetype(i)];
+        EXPECT_EQ(bytes(mine), first[i]) << mine.toStdString();
+        EXPECT_NE(bytes(filesOf("Second")[qsizetype(i)]), first[i]) << mine.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PasteAndCreateAll,
+    ::testing::Values(
+        PastedKind{"Card", 1, [](editor::frmQDV& w) { return w.txtTitle; },
+                   [](editor::frmQDV& w) { w.cmdCardAdd_Click(); }, [](CardSet& s) { return int(s.NumCards); },
+                   [](CardSet& s, int i) { return s.Cards[size_t(i)].FileName; }, "2 cards are created.", {""}},
+        PastedKind{"LargeCard", 2, [](editor::frmQDV& w) { return w.txtTitleLarge; },
+                   [](editor::frmQDV& w) { w.cmdCardAddLarge_Click(); },
+                   [](CardSet& s) { return int(s.NumLargeCards); },
+                   [](CardSet& s, int i) { return s.LargeCards[size_t(i)].FileName; },
+                   "2 large cards are created.", {"Large  "}},
+        PastedKind{"Character", 3, [](editor::frmQDV& w) { return w.txtCharName; },
+                   [](editor::frmQDV& w) { w.cmdCharacterAdd_Click(); },
+                   [](CardSet& s) { return int(s.NumCharacters); },
+                   [](CardSet& s, int i) { return s.Characters[size_t(i)].FileName; },
+                   "2 characters cards are created.", {"Character  ", "Character Piece  "}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CopyPaste, TheBufferSurvivesNewAndOpen)
 {
@@ -112,7 +216,9 @@ TEST_F(CopyPaste, TheBufferSurvivesNewAndOpen)
     w().NewSet();
     ASSERT_NE(set().Cards[1].Title, QStringLiteral("Storm"));
     paste();
-    EXPECT_TRUE(set().Cards[1] == distinctCard(QStringLiteral("Storm")));
+    Card storm = distinctCard(QStringLiteral("Storm"));
+    storm.FileName.clear();
+    EXPECT_TRUE(set().Cards[1] == storm);
 
     set().Cards[1].Title = QStringLiteral("Changed");
     ASSERT_TRUE(w().DoOpenKBX(path));

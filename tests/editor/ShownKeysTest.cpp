@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QMessageBox>
 #include <QPushButton>
@@ -246,9 +248,70 @@ TEST_F(ShownKeysTest, EscapeOrTheCloseButtonAtTheSaveQuestionOfNewAndOpenKeepsTh
     platform::installDialogs(scripted);
 }
 
-// "|" marks a line break in the document's multi-line texts: those boxes do
-// not take it, typed or pasted, and say why at the box; the rest goes in.
-// Everywhere else a "|" is kept, and all comes back after save and reopen.
+// Lines pasted with Ctrl+V into a one-line box of the editor, from the
+// clipboard, come in with one blank for each line break, into the box, the
+// record and the preview alike; the cursor stays after the paste.
+TEST_F(ShownKeysTest, OneLineBoxesTakeAPasteOfSeveralLinesWithABlankForEachBreak)
+{
+    largeCards(1);
+    characters(1);
+    struct Box {
+        const char* name;
+        int tab;
+        QLineEdit* edit;
+        std::function<QString()> stored;
+        std::function<QString()> shown;   // the preview's caption, null when it has none
+    };
+    auto& c = set().Cards[1];
+    auto& ch = set().Characters[1];
+    const Box boxes[] = {
+        {"title", 1, w().txtTitle, [&] { return c.Title; }, [&] { return pv().lblTitle->Caption(); }},
+        {"artist", 1, w().txtArtist, [&] { return c.Artist; }, nullptr},
+        {"bold text", 1, w().txtBold, [&] { return c.BoldText; }, [&] { return pv().lblBold->Caption(); }},
+        {"type", 1, w().cboType->lineEdit(), [&] { return c.TypeLeft; }, nullptr},
+        {"number", 1, w().cboNumber->lineEdit(), [&] { return c.Number; }, [&] { return pv().lblNumber->Caption(); }},
+        {"set name", 1, w().txtSetname, [&] { return set().Settings.SetName; },
+         [&] { return w().windowTitle().chopped(int(QStringLiteral(" - Vornhald Card Set Creator").size())); }},
+        {"file name prefix", 1, w().txtFilenamePrefix, [&] { return set().Settings.FilenamePrefix; }, nullptr},
+        {"large title", 2, w().txtTitleLarge, [&] { return set().LargeCards[1].Title; },
+         [&] { return pv().lblTitleLarge->Caption(); }},
+        {"character name", 3, w().txtCharName, [&] { return ch.Name; },
+         [&] { return pv().lblPlayingPieceName->Caption(); }},
+        {"start area", 3, w().cboStartArea->lineEdit(), [&] { return ch.StartArea; },
+         [&] { return pv().lblStart->Caption(); }},
+        {"alignment", 3, w().cboAlignment->lineEdit(), [&] { return ch.Alignment; },
+         [&] { return pv().lblAlignment->Caption(); }},
+        {"strength", 3, w().cboCharAttr[0]->lineEdit(), [&] { return ch.Strength; }, nullptr},
+        {"lives", 3, w().cboCharAttr[3]->lineEdit(), [&] { return ch.Lives; }, nullptr},
+        {"back name", 4, w().txtNewCardBackName, [&] { return set().NewCardBacks[1].Name; }, nullptr},
+    };
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.name);
+        w().selectTab(b.tab);
+        focus(b.edit);
+        b.edit->selectAll();
+        clipboard->setText(QStringLiteral("Fire\nDrake"));
+        press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(b.edit->text(), QStringLiteral("Fire Drake"));
+        EXPECT_EQ(b.stored(), QStringLiteral("Fire Drake"));
+        if (b.shown) {
+            EXPECT_EQ(b.shown(), QStringLiteral("Fire Drake"));
+        }
+
+        // In the middle of the text, with CR LF, a lone CR and lines ending it.
+        b.edit->setCursorPosition(5);
+        clipboard->setText(QStringLiteral("of\r\nthe\rold\n\n"));
+        press(Qt::Key_V, Qt::ControlModifier);
+        typeThroughWindow(w().windowHandle(), "!");
+        EXPECT_EQ(b.stored(), QStringLiteral("Fire of the old  !Drake"));
+    }
+}
+
+// "|" marks a line break in the document's multi-line texts, the user-made
+// back's text among them: those boxes do not take it, typed, pasted or
+// dropped, and say why at the box; the rest goes in. Everywhere else a "|"
+// is kept, and all comes back after save and reopen.
 TEST_F(ShownKeysTest, MultiLineTextsRefuseThePipeWithANoteAndTheRestComesBack)
 {
     const QString note = QStringLiteral(
@@ -264,6 +327,7 @@ TEST_F(ShownKeysTest, MultiLineTextsRefuseThePipeWithANoteAndTheRestComesBack)
         {"information", 1, w().txtInfo, [&] { return set().Cards[1].Information; }},
         {"large information", 2, w().txtInfoLarge, [&] { return set().LargeCards[1].Information; }},
         {"special abilities", 3, w().txtSpecialAbilities, [&] { return set().Characters[1].SpecialAbilities; }},
+        {"back text", 4, w().txtBackText, [&] { return set().NewCardBacks[1].Text; }},
     };
     QClipboard* clipboard = QGuiApplication::clipboard();
     for (const Box& b : boxes) {
@@ -302,21 +366,30 @@ TEST_F(ShownKeysTest, MultiLineTextsRefuseThePipeWithANoteAndTheRestComesBack)
         QTest::keyClick(w().windowHandle(), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(b.stored(), QStringLiteral("Cost: 3  Range: 2\r\nabcde"));
         EXPECT_EQ(b.box->shownNote(), note);
+        // And a drop.
+        focus(w().txtTitle);
+        focus(b.box);
+        b.box->moveCursor(QTextCursor::End);
+        QMimeData dropped;
+        dropped.setText(QStringLiteral("f|g"));
+        const QPoint at = b.box->cursorRect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(b.box->viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(b.box->viewport(), &drop);
+        EXPECT_EQ(b.stored(), QStringLiteral("Cost: 3  Range: 2\r\nabcdefg"));
+        EXPECT_EQ(b.box->shownNote(), note);
     }
+    // The back shows what its box holds, on the lines its box shows.
+    EXPECT_EQ(pv().lblBackTitle->Caption(), QStringLiteral("Cost: 3  Range: 2\r\nabcdefg"));
     w().selectTab(1);
 
-    // The title keeps "|" as typed, and so does the user-made back's text,
-    // where a "|" is a way to break a line.
+    // The title keeps "|" as typed.
     focus(w().txtTitle);
     w().txtTitle->selectAll();
     typeThroughWindow(w().windowHandle(), "Cost: 3 | Range: 2");
     EXPECT_EQ(set().Cards[1].Title, QStringLiteral("Cost: 3 | Range: 2"));
     w().selectTab(4);
-    focus(w().txtBackText);
-    w().txtBackText->selectAll();
-    typeThroughWindow(w().windowHandle(), "A|B");
-    EXPECT_EQ(set().NewCardBacks[1].Text, QStringLiteral("A|B"));
-    EXPECT_TRUE(w().txtBackText->shownNote().isEmpty());
 
     // Saved and opened again, every box shows what it showed before.
     const QString path = tempPath(QStringLiteral("pipes.kbx"));
@@ -327,6 +400,7 @@ TEST_F(ShownKeysTest, MultiLineTextsRefuseThePipeWithANoteAndTheRestComesBack)
     const QString info = w().txtInfo->toPlainText();
     const QString large = w().txtInfoLarge->toPlainText();
     const QString abilities = w().txtSpecialAbilities->toPlainText();
+    const CardSet saved = set();
     dialogs.answer(platform::Answer::No).file(path, 2);
     w().tbCardCreator_ButtonClick(QStringLiteral("open"));
     ASSERT_EQ(dialogs.lastMessage(), QStringLiteral("The card set is loaded."));
@@ -336,6 +410,15 @@ TEST_F(ShownKeysTest, MultiLineTextsRefuseThePipeWithANoteAndTheRestComesBack)
     EXPECT_EQ(w().txtInfoLarge->toPlainText(), large);
     w().selectTab(3);
     EXPECT_EQ(w().txtSpecialAbilities->toPlainText(), abilities);
+    w().selectTab(4);
+    EXPECT_EQ(w().txtBackText->text(), saved.NewCardBacks[1].Text);
+    EXPECT_EQ(pv().lblBackTitle->Caption(), saved.NewCardBacks[1].Text);
+    for (const Box& b : boxes)
+        EXPECT_TRUE(b.stored().contains(QStringLiteral("\r\nabcdefg"))) << b.name;
+    EXPECT_TRUE(set().Cards == saved.Cards);
+    EXPECT_TRUE(set().LargeCards == saved.LargeCards);
+    EXPECT_TRUE(set().Characters == saved.Characters);
+    EXPECT_TRUE(set().NewCardBacks == saved.NewCardBacks);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -130,6 +131,32 @@ TEST(QtInputBox, OkGivesALongProposedTextBackWhole)
     EXPECT_EQ(shown.size(), name.size());
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->size(), name.size());
+}
+
+TEST(QtInputBox, APasteOfSeveralLinesComesBackOnOneLine)
+{
+    QtDialogs gate;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = QApplication::activeModalWidget()) {
+            if (auto* edit = box->findChild<QLineEdit*>()) {
+                edit->selectAll();
+                QApplication::clipboard()->setText(QStringLiteral("WYRM\r\nBACK\n"));
+                QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+                QApplication::sendEvent(edit, &paste);
+                shown = edit->text();
+            }
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &enter);
+            if (box->isVisible())
+                box->close();
+        }
+    });
+    const std::optional<QString> answer = gate.inputText(QStringLiteral("New name:"), QStringLiteral("Rename cardback"),
+                                                         QStringLiteral("OWN 28"));
+    EXPECT_EQ(shown, QStringLiteral("WYRM BACK "));
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(*answer, QStringLiteral("WYRM BACK "));
 }
 
 TEST(QtFileDialog, APresetWithAWholePathDecidesTheFolder)
