@@ -75,8 +75,8 @@ public:
         // Part of this dialog, not a window of its own that never shows.
         fonts_->setWindowFlags(Qt::Widget);
         fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-        // The lists open on the face the font is drawn in, which for a face
-        // that is not installed is a stand-in; they list no other.
+        // The lists hold installed faces only, so they open on the face the
+        // font is drawn in: for a face that is not installed, its stand-in.
         const QString face = initial.face.isEmpty() ? QFontInfo(QFont(initial.name)).family() : initial.face;
         QFont f(face);
         if (initial.size > 0)
