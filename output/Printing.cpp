@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+
 namespace vh::output {
 
 namespace {
@@ -47,15 +49,21 @@ QString titleOf(const CardSet& set, Tab tab)
     return pick(set.Characters, set.CurrentCharacter, [](const CharacterCard& c) { return c.Name; });
 }
 
+QString controlsAsBlanks(const QString& text)
+{
+    QString clean = text;
+    for (QChar& c : clean)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    return clean;
+}
+
 } // namespace
 
 QString printJobName(const QString& text)
 {
     constexpr qsizetype kMaxBytes = 255;
-    QString clean = text;
-    for (QChar& c : clean)
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
+    const QString clean = controlsAsBlanks(text);
     QByteArray bytes = clean.toUtf8();
     if (bytes.size() <= kMaxBytes)
         return clean;
@@ -141,9 +149,16 @@ bool PrintCard(EditorHooks& hooks)
         painter.setPen(Qt::black);
         const QFontMetricsF fm(font);
 
+        // A line wider than the page between its margins ends in "…" where
+        // it must, between two letters, measured as the page draws it; a TAB
+        // or line break would move the rest of the line elsewhere, so it
+        // prints as a blank.
+        const QFontMetricsF onPage(font, &writer);
+        const double room = std::max(0.0, writer.width() / scale - 2 * kMargin);
         double y = kMargin;
         auto printLine = [&](const QString& text) {
-            painter.drawText(QPointF(kMargin, y + fm.ascent()), text);
+            painter.drawText(QPointF(kMargin, y + fm.ascent()),
+                             onPage.elidedText(controlsAsBlanks(text), Qt::ElideRight, room));
             y += fm.height();
         };
         printLine(QStringLiteral("Vornhald Card Set Creator"));

@@ -54,6 +54,9 @@ struct FontChoice {
     bool underline = false;
     bool strikeout = false;
     quint32 color = 0;
+    // The installed face the card draws this font in, which the dialog's
+    // lists open on; empty: the face the toolkit draws `name` in.
+    QString face = {};
 };
 
 class Dialogs {

@@ -10,11 +10,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -23,7 +26,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
+#include <QStringListModel>
 #include <QVBoxLayout>
+
+#include <cstdlib>
 
 namespace vh::platform {
 namespace {
@@ -32,6 +38,29 @@ QColor fromBgr(quint32 c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) &
 quint32 toBgr(const QColor& c)
 {
     return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+}
+
+// The style of `family` nearest to a weight and slant. Faces name their
+// styles each in their own way ("Book", "Regular", "Oblique", "Condensed
+// Bold"), and the font lists match a style by its name alone.
+QString nearestStyle(const QString& family, bool bold, bool italic)
+{
+    const int weight = bold ? QFont::Bold : QFont::Normal;
+    QString best;
+    int bestDistance = 0;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        // Oblique counts as italic here.
+        const bool slanted = QFontDatabase::font(family, style, 12).italic();
+        const int distance = (slanted == italic ? 0 : 10000)
+                             + std::abs(QFontDatabase::weight(family, style) - weight);
+        // Of two alike the plainer, "Bold" before "Condensed Bold".
+        const bool plainer = style.size() < best.size() || (style.size() == best.size() && style < best);
+        if (best.isEmpty() || distance < bestDistance || (distance == bestDistance && plainer)) {
+            best = style;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 // The Windows font chooser also picks the colour, so ours does too.
@@ -46,17 +75,27 @@ public:
         // Part of this dialog, not a window of its own that never shows.
         fonts_->setWindowFlags(Qt::Widget);
         fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-        QFont f(initial.name);
+        // The lists hold installed faces only, so they open on the face the
+        // font is drawn in: for a face that is not installed, its stand-in.
+        const QString face = initial.face.isEmpty() ? QFontInfo(QFont(initial.name)).family() : initial.face;
+        QFont f(face);
         if (initial.size > 0)
             f.setPointSizeF(initial.size);
         f.setBold(initial.bold);
         f.setItalic(initial.italic);
         f.setUnderline(initial.underline);
         f.setStrikeOut(initial.strikeout);
+        const QString style = nearestStyle(face, initial.bold, initial.italic);
+        if (!style.isEmpty())
+            f.setStyleName(style);
         fonts_->setCurrentFont(f);
-        // A face that is not installed shows as a stand-in; OK alone keeps the set's own name.
+        // OK alone keeps the set's own face name (the stand-in's is not it).
         initial_ = initial;
         shown_ = fonts_->currentFont();
+        face_ = shown_.family();
+        bold_ = initial.bold;
+        italic_ = initial.italic;
+        connect(fonts_, &QFontDialog::currentFontChanged, this, [this](const QFont& now) { keepStyle(now); });
         layout->addWidget(fonts_);
         // Escape in the font lists closes the whole dialog, never the lists alone.
         connect(fonts_, &QDialog::finished, this, [this](int result) { done(result); });
@@ -105,9 +144,37 @@ private:
     {
         colorButton_->setStyleSheet(QStringLiteral("background-color: %1").arg(fromBgr(color_).name()));
     }
+    // Another face keeps the weight and slant chosen so far: the lists
+    // would take the new face's style of the same name, or its first.
+    void keepStyle(const QFont& now)
+    {
+        if (keepingStyle_)
+            return;
+        if (now.family() == face_) {
+            bold_ = now.bold();
+            italic_ = now.italic();
+            return;
+        }
+        face_ = now.family();
+        const QString style = nearestStyle(face_, bold_, italic_);
+        const QStringList styles = QFontDatabase::styles(face_);
+        for (QListView* list : fonts_->findChildren<QListView*>()) {
+            auto* model = qobject_cast<QStringListModel*>(list->model());
+            if (style.isEmpty() || !model || model->stringList() != styles)
+                continue;
+            keepingStyle_ = true;
+            list->setCurrentIndex(model->index(int(styles.indexOf(style))));
+            keepingStyle_ = false;
+            break;
+        }
+    }
     QFontDialog* fonts_;
     FontChoice initial_;
     QFont shown_;
+    QString face_;        // the face the lists show
+    bool bold_ = false;   // the weight and slant last chosen
+    bool italic_ = false;
+    bool keepingStyle_ = false;
     QPushButton* colorButton_;
     quint32 color_;
 };

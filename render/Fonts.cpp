@@ -3,6 +3,7 @@
 #include "render/Units.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
@@ -240,6 +241,9 @@ void offerFont(const FontRecord& font, platform::FontChoice& dialogFont)
     dialogFont.bold = font.Bold;
     dialogFont.italic = font.Italic;
     dialogFont.color = font.Color;
+    // The dialog opens on the face the card shows, a stand-in for a face
+    // that is not installed; an installed face is its own.
+    dialogFont.face = QFontInfo(cardFont(styleOf(font))).family();
 }
 
 void takeChosenFont(FontRecord& font, const platform::FontChoice& chosen)

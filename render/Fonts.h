@@ -27,8 +27,9 @@ inline FontStyle styleOf(const FontRecord& f) { return {f.Name, f.Size, f.Bold, 
 size_t qHash(const FontStyle& f, size_t seed = 0);
 
 // A card font in the font dialog: the dialog is offered the font's face, size,
-// style and colour (its other settings stay as they were), and a choice sets
-// them back. Sizes pass through single precision, as the document keeps them.
+// style and colour (its other settings stay as they were) and the installed
+// face the card draws it in, and a choice sets them back. Sizes pass through
+// single precision, as the document keeps them.
 void offerFont(const FontRecord& font, platform::FontChoice& dialogFont);
 void takeChosenFont(FontRecord& font, const platform::FontChoice& chosen);
 

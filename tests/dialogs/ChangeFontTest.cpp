@@ -4,10 +4,29 @@
 #include "DialogFixture.h"
 
 #include "dialogs/frmChangeFont.h"
+#include "platform/QtDialogs.h"
 #include "render/CardPreviews.h"
 #include "render/Fonts.h"
+#include "support/HangGuard.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QListView>
 #include <QPainter>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QTimer>
+
+namespace vh {
+inline void PrintTo(const FontRecord& f, std::ostream* os)
+{
+    *os << '"' << f.Name.toStdString() << "\" " << f.Size << (f.Bold ? " bold" : "") << (f.Italic ? " italic" : "")
+        << " colour " << f.Color;
+}
+} // namespace vh
 
 namespace vh::test {
 namespace {
@@ -280,6 +299,185 @@ TEST_F(ChangeFontTest, TheSampleShowsAChangedFontAsTheCardDrawsIt)
         ASSERT_FALSE(drawn.isNull());
         EXPECT_EQ(inkOf(sample, colour), drawn);
         SetDefaultFont(set().Settings);
+    }
+}
+
+// The real font dialog behind the gate, every other question still scripted.
+// Once the dialog is up, `user` looks at it and acts on its lists; then OK
+// or Cancel closes it.
+class RealFontDialog final : public platform::Dialogs {
+public:
+    using User = std::function<void(QFontDialog&)>;
+    RealFontDialog(platform::Dialogs& rest, User user, bool ok)
+        : rest_(rest), user_(std::move(user)), ok_(ok), previous_(platform::installDialogs(this))
+    {
+    }
+    ~RealFontDialog() override { platform::installDialogs(previous_); }
+
+    int opened = 0;
+
+    platform::Answer message(const platform::MessageRequest& r) override { return rest_.message(r); }
+    std::optional<platform::FileResult> chooseFile(const platform::FileRequest& r) override
+    {
+        return rest_.chooseFile(r);
+    }
+    std::optional<quint32> chooseColor(quint32 c, const QString& t) override { return rest_.chooseColor(c, t); }
+    std::optional<QString> chooseFolder(const QString& p) override { return rest_.chooseFolder(p); }
+    std::optional<QString> inputText(const QString& p, const QString& t, const QString& d) override
+    {
+        return rest_.inputText(p, t, d);
+    }
+    int showModal(QDialog& form) override { return rest_.showModal(form); }
+    std::optional<platform::FontChoice> chooseFont(const platform::FontChoice& initial, const QString& title) override
+    {
+        ++opened;
+        QTimer::singleShot(0, [this] { act(); });
+        const HangGuard guard(std::chrono::seconds(60), "the font dialog");
+        return real_.chooseFont(initial, title);
+    }
+
+private:
+    void act()
+    {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            QTimer::singleShot(10, [this] { act(); });
+            return;
+        }
+        if (auto* fonts = dialog->findChild<QFontDialog*>())
+            user_(*fonts);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+        if (buttons)
+            buttons->button(ok_ ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        if (dialog->isVisible())
+            dialog->reject();   // never wait: the checks fail instead
+    }
+
+    platform::Dialogs& rest_;
+    platform::QtDialogs real_;
+    User user_;
+    bool ok_;
+    platform::Dialogs* previous_;
+};
+
+// The list of the font dialog that shows `entries`.
+QListView* listShowing(QFontDialog& fonts, const QStringList& entries)
+{
+    for (QListView* list : fonts.findChildren<QListView*>()) {
+        auto* model = qobject_cast<QStringListModel*>(list->model());
+        if (model && model->stringList() == entries)
+            return list;
+    }
+    return nullptr;
+}
+
+// What the font dialog's lists and sample show.
+struct Shown {
+    QString face;         // chosen in the face list
+    QString style;        // chosen in the style list
+    bool styleBold = false;
+    bool styleItalic = false;
+    int size = 0;
+    bool sampleBold = false;
+    bool sampleItalic = false;
+};
+
+Shown shownIn(QFontDialog& fonts)
+{
+    Shown s;
+    const QFont sample = fonts.currentFont();
+    s.size = sample.pointSize();
+    s.sampleBold = sample.bold();
+    s.sampleItalic = sample.italic();
+    if (QListView* faces = listShowing(fonts, QFontDatabase::families()))
+        s.face = faces->currentIndex().data().toString();
+    if (QListView* styles = listShowing(fonts, QFontDatabase::styles(s.face))) {
+        s.style = styles->currentIndex().data().toString();
+        s.styleBold = QFontDatabase::weight(s.face, s.style) >= QFont::Bold;
+        s.styleItalic = QFontDatabase::font(s.face, s.style, 12).italic();   // italic or oblique
+    }
+    return s;
+}
+
+// Picks another face in the dialog's face list, as a click there does.
+void pickFace(QFontDialog& fonts, const QString& face)
+{
+    const QStringList families = QFontDatabase::families();
+    QListView* faces = listShowing(fonts, families);
+    ASSERT_NE(faces, nullptr);
+    ASSERT_TRUE(families.contains(face));
+    faces->setCurrentIndex(faces->model()->index(int(families.indexOf(face)), 0));
+}
+
+// The font dialog opens on the font as the card draws it: the face the card
+// shows (a stand-in for a face that is not installed), the size, and the
+// weight and slant the set's font has. OK alone changes nothing.
+TEST_F(ChangeFontTest, TheFontDialogOpensOnTheFontAsTheCardDrawsIt)
+{
+    struct Case {
+        const char* how;
+        FontRecord font;
+    };
+    const Case cases[] = {
+        {"Change Fonts", {QStringLiteral("Small Fonts"), 7, true, false, 0}},   // the default of Card Name
+        {"card preview", {QStringLiteral("Small Fonts"), 7, true, false, 0}},
+        {"Change Fonts", {QStringLiteral("Small Fonts"), 7, false, false, 0x00102030}},
+        {"Change Fonts", {QStringLiteral("Small Fonts"), 7, true, true, 0}},
+        {"card preview", {QStringLiteral("Small Fonts"), 6, false, true, 0}},
+        {"Change Fonts", {QStringLiteral("Arial"), 9, false, true, 0}},
+        {"Change Fonts", {QStringLiteral("DejaVu Sans"), 9, false, false, 0}},
+        {"card preview", {QStringLiteral("DejaVu Serif"), 11, true, false, 0}},
+        {"Change Fonts", {QStringLiteral("Liberation Sans Narrow"), 8, true, true, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.how) + ": " + c.font.Name.toStdString() + " " + std::to_string(c.font.Size)
+                     + (c.font.Bold ? " bold" : "") + (c.font.Italic ? " italic" : ""));
+        set().Settings.FontTitle = c.font;
+        Shown shown;
+        RealFontDialog real(dialogs, [&](QFontDialog& fonts) { shown = shownIn(fonts); }, true);
+        if (std::string(c.how) == "card preview")
+            w().lblTitle_DblClick();
+        else
+            changeFonts([](frmChangeFont& d) {
+                d.optFPlace[1]->click();   // "Card &Name"
+                d.cmdChangeFont->click();
+            });
+        ASSERT_EQ(real.opened, 1);
+
+        const QString drawnIn = QFontInfo(render::cardFont(render::styleOf(c.font))).family();
+        EXPECT_EQ(shown.face, drawnIn);
+        EXPECT_EQ(shown.size, qRound(c.font.Size));
+        EXPECT_EQ(shown.styleBold, c.font.Bold) << shown.style.toStdString();
+        EXPECT_EQ(shown.styleItalic, c.font.Italic) << shown.style.toStdString();
+        EXPECT_EQ(shown.sampleBold, c.font.Bold);
+        EXPECT_EQ(shown.sampleItalic, c.font.Italic);
+        EXPECT_EQ(set().Settings.FontTitle, c.font);
+    }
+}
+
+// Another face chosen in the dialog keeps the weight and slant shown.
+TEST_F(ChangeFontTest, AnotherFaceChosenKeepsBoldAndItalic)
+{
+    for (const bool bold : {true, false}) {
+        for (const bool italic : {false, true}) {
+            SCOPED_TRACE(std::string(bold ? "bold" : "regular") + (italic ? " italic" : ""));
+            set().Settings.FontTitle = FontRecord{QStringLiteral("Small Fonts"), 7, bold, italic, 0x00102030};
+            Shown shown;
+            RealFontDialog real(
+                dialogs,
+                [&](QFontDialog& fonts) {
+                    pickFace(fonts, QStringLiteral("Liberation Serif"));
+                    shown = shownIn(fonts);
+                },
+                true);
+            w().lblTitle_DblClick();
+            ASSERT_EQ(real.opened, 1);
+            EXPECT_EQ(shown.face, QStringLiteral("Liberation Serif"));
+            EXPECT_EQ(shown.styleBold, bold) << shown.style.toStdString();
+            EXPECT_EQ(shown.styleItalic, italic) << shown.style.toStdString();
+            EXPECT_EQ(set().Settings.FontTitle,
+                      (FontRecord{QStringLiteral("Liberation Serif"), 7, bold, italic, 0x00102030}));
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "FieldsSupport.h"
 
+#include "editor/Keys.h"
+
 #include <functional>
 
 namespace vh::test {
@@ -129,6 +131,63 @@ TEST_F(CheckBoxes, ResizeCentresTheFrameOnThePictureAndClearingKeepsTheOffset)
     EXPECT_DOUBLE_EQ(card().PicLeft, 315.0);
     EXPECT_DOUBLE_EQ(pv().picFrame->Left(), 5.0);
     EXPECT_DOUBLE_EQ(pv().picFrame->Width(), 139.0);
+}
+
+// A picture far wider than the card with Resize ticked, then a small one,
+// then Resize cleared: the frame takes the wide picture's width, centred on
+// the card; the small picture starts at that frame's corner, off the card,
+// and the label keeps the frame's size until the card is laid out again;
+// clearing Resize keeps the offset the wide picture gave, so the small one
+// lies far left of the fixed frame. Ticking Resize again centres the frame
+// on the small picture, and Home puts it at the frame's left edge.
+TEST_F(CheckBoxes, ASmallPictureAfterAWideOneKeepsTheWideOnesOffsetUntilMovedOrRecentred)
+{
+    const QColor green(40, 160, 40);
+    auto drawnGreen = [&] {
+        w().ShowCard(1);
+        return countColour(pv().picACard->Image(), green);
+    };
+    chosenPicture(9000, 9);
+    w().cmdGetPic_Click();
+    click(w().chkResize);
+    const double offset = (142 - 9000) / 2.0 * 15;
+    EXPECT_DOUBLE_EQ(card().PicLeft, offset);
+    EXPECT_DOUBLE_EQ(pv().picFrame->Left(), 5 + offset / 15);
+    EXPECT_DOUBLE_EQ(pv().picFrame->Width(), 9000.0);
+    EXPECT_EQ(w().lblPicDim->text(), QStringLiteral("9000W * 105H"));
+
+    const QString small = writePicture(QStringLiteral("small.bmp"), 100, 80, green);
+    dialogs.file(small, 2);
+    w().cmdGetPic_Click();
+    EXPECT_EQ(card().PicturePath, small);
+    EXPECT_DOUBLE_EQ(card().PicLeft, offset);
+    EXPECT_DOUBLE_EQ(pv().picImage->Left(), 0.0);
+    EXPECT_DOUBLE_EQ(pv().picFrame->Left(), 5 + offset / 15);
+    EXPECT_DOUBLE_EQ(pv().picFrame->Width(), 9000.0);
+    EXPECT_EQ(w().lblPicDim->text(), QStringLiteral("9000W * 105H"));
+    EXPECT_EQ(drawnGreen(), 0);   // its frame, now 100 wide, is still far left of the card
+
+    click(w().chkResize);
+    EXPECT_DOUBLE_EQ(card().PicLeft, offset);
+    EXPECT_DOUBLE_EQ(pv().picFrame->Left(), 5.0);
+    EXPECT_DOUBLE_EQ(pv().picFrame->Width(), 139.0);
+    EXPECT_DOUBLE_EQ(pv().picImage->Left(), offset);
+    EXPECT_EQ(w().lblPicDim->text(), QStringLiteral("139W * 105H"));
+    EXPECT_EQ(drawnGreen(), 0);
+
+    click(w().chkResize);
+    EXPECT_DOUBLE_EQ(card().PicLeft, 315.0);
+    EXPECT_EQ(w().lblPicDim->text(), QStringLiteral("100W * 105H"));
+    EXPECT_GT(drawnGreen(), 0);
+    click(w().chkResize);
+    EXPECT_DOUBLE_EQ(pv().picImage->Left(), 315.0);
+    EXPECT_GT(drawnGreen(), 0);
+
+    card().PicLeft = offset;
+    w().ShowCard(1);
+    w().picImage_KeyDown(editor::kVkHome, 0);
+    EXPECT_DOUBLE_EQ(card().PicLeft, 0.0);
+    EXPECT_GT(drawnGreen(), 0);
 }
 
 TEST_F(CheckBoxes, ResizeLargeFitsTheFrameToThePictureHeight)

@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 using namespace vh;
 using namespace vh::output;
@@ -256,6 +258,97 @@ TEST_F(Printing, ThePageTakesThePrintersSheetAndMargins)
     const QRect face = extentOf(page(), stampColour(Face::Card, 1));
     EXPECT_NEAR(face.left(), 96 + 40 + 1, 2);
     EXPECT_GT(face.top(), 48 + 40 + 2 * 16);
+}
+
+// A word of the printed page as the text reader finds it, in points.
+struct Word {
+    QString text;
+    double left = 0, right = 0;
+};
+
+// The words of the heading's second line and the page's width, in points.
+std::vector<Word> secondHeadingLine(const QString& pdf, double* pageWidth)
+{
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\""));
+    *pageWidth = page.match(html).captured(1).toDouble();
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    std::vector<Word> words;
+    std::vector<double> lineTops;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        const double top = m.captured(2).toDouble();
+        if (lineTops.empty() || std::abs(top - lineTops.back()) > 4)
+            lineTops.push_back(top);
+        if (lineTops.size() == 2)
+            words.push_back({m.captured(4), m.captured(1).toDouble(), m.captured(3).toDouble()});
+    }
+    return words;
+}
+
+// The heading as the page can hold it: control characters print as blanks,
+// as in the job name, and a line too wide for the page between its margins
+// is shortened to end in "…", between two letters, at any resolution.
+TEST_F(Printing, TheHeadingPrintsControlsAsBlanksAndIsShortenedToFitThePage)
+{
+    const QString dragons = QStringLiteral("Dragon ").repeated(80).trimmed();
+    const QString wideLetters = QStringLiteral("W").repeated(200);
+    const struct {
+        const char* what;
+        QString setName, title;
+        QString expected;   // the whole line, or what a shortened one starts with
+        bool shortened;
+        int resolution;
+        double leftMm = 0, rightMm = 0;   // the printer's margins
+    } cases[] = {
+        {"TAB in the title", QStringLiteral("New set"), QStringLiteral("Red\tDragon"),
+         QStringLiteral("New set - Red Dragon"), false, 1200},
+        {"controls in both", QStringLiteral("Fire\x01" "Drakes\x7f"), QStringLiteral("Red\nDragon\r"),
+         QStringLiteral("Fire Drakes  - Red Dragon"), false, 300},
+        {"many words", QStringLiteral("New set"), dragons, QStringLiteral("New set - ") + dragons, true, 1200},
+        {"many words, 72 dpi", QStringLiteral("New set"), dragons, QStringLiteral("New set - ") + dragons, true, 72},
+        {"one long word", wideLetters, QStringLiteral("CARD 1"), wideLetters + QStringLiteral(" - CARD 1"), true, 300},
+        {"a TAB in a long line", QStringLiteral("New\tset"), dragons, QStringLiteral("New set - ") + dragons, true,
+         1200},
+        {"printer margins", QStringLiteral("New set"), dragons, QStringLiteral("New set - ") + dragons, true, 600,
+         25.4, 12.7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ed->set.Settings.SetName = c.setName;
+        ed->set.Cards[1].Title = c.title;
+        target.resolution = c.resolution;
+        target.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(c.leftMm, 0, c.rightMm, 0), QPageLayout::Millimeter);
+        script.clear();
+        PrintCurrentCard(*ed);
+        ASSERT_EQ(script.lastMessage(), QStringLiteral("Printing done!"));
+
+        double pageWidth = 0;
+        const std::vector<Word> words = secondHeadingLine(target.path, &pageWidth);
+        ASSERT_FALSE(words.empty());
+        QStringList texts;
+        for (const Word& w : words)
+            texts << w.text;
+        const QString line = texts.join(QLatin1Char(' '));
+        // 40 pixels of 96 to the inch are 30 points, on both sides of the
+        // printable part of the sheet.
+        const double left = c.leftMm / 25.4 * 72 + 30;
+        const double right = pageWidth - c.rightMm / 25.4 * 72 - 30;
+        EXPECT_NEAR(words.front().left, left, 1);
+        EXPECT_LE(words.back().right, right + 0.5) << line.toStdString();
+        const QString simplified = c.expected.simplified();
+        if (!c.shortened) {
+            EXPECT_EQ(line, simplified);
+            continue;
+        }
+        ASSERT_TRUE(line.endsWith(QStringLiteral("\u2026"))) << line.toStdString();
+        const QString kept = line.chopped(1);
+        EXPECT_TRUE(simplified.startsWith(kept)) << line.toStdString();
+        // Shortened no more than it must: about one letter's room is left.
+        EXPECT_GT(words.back().right, right - 16) << line.toStdString();
+    }
 }
 
 TEST(PrintJobName, ControlCharactersBecomeBlanksAndTheNameIsCutAtACharacter)

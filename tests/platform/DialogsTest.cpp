@@ -9,10 +9,12 @@
 #include <QFontDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -212,10 +214,21 @@ TEST(QtFontDialog, OkWithoutAChoiceKeepsAFaceThatIsNotInstalled)
     EXPECT_EQ(QtDialogs::fontDialogChoice(*boldDlg).size, 7);
     auto* boldFonts = boldDlg->findChild<QFontDialog*>();
     ASSERT_NE(boldFonts, nullptr);
-    QFont italic = boldFonts->currentFont();
-    italic.setItalic(!italic.italic());
-    boldFonts->setCurrentFont(italic);
-    EXPECT_EQ(QtDialogs::fontDialogChoice(*boldDlg).italic, italic.italic());
+    // A slant picked in the style list, as a click there does.
+    const QString face = boldFonts->currentFont().family();
+    const QStringList styles = QFontDatabase::styles(face);
+    const bool wasItalic = boldFonts->currentFont().italic();
+    QListView* styleList = nullptr;
+    for (QListView* list : boldFonts->findChildren<QListView*>())
+        if (auto* model = qobject_cast<QStringListModel*>(list->model()); model && model->stringList() == styles)
+            styleList = list;
+    ASSERT_NE(styleList, nullptr);
+    qsizetype slanted = 0;
+    while (slanted < styles.size() && QFontDatabase::font(face, styles[slanted], 7).italic() == wasItalic)
+        ++slanted;
+    ASSERT_LT(slanted, styles.size());
+    styleList->setCurrentIndex(styleList->model()->index(int(slanted), 0));
+    EXPECT_EQ(QtDialogs::fontDialogChoice(*boldDlg).italic, !wasItalic);
 
     // A face the user picks is taken.
     auto* fonts = dlg->findChild<QFontDialog*>();
