@@ -174,14 +174,24 @@ public:
     int created = 0;
     QStringList failed;
 
-    // After the last write: when the files are not all on disk, none of
-    // them counts as created.
+    // After the last write: the files go in place only once they are all
+    // on disk. A file that did not is not written, and neither is its record.
     void waitForDisk(fileio::SyncAtRunEnd& sync)
     {
-        if (RunIsOnDisk(sync, [this](std::exception_ptr e) { ReportPictureFailure(kind_, e); }))
+        const QSet<QString> lost =
+            PutRunInPlace(sync, [this](std::exception_ptr e) { ReportPictureFailure(kind_, e); });
+        if (lost.isEmpty())
             return;
-        failed = done_ + failed;
+        QStringList notPlaced;
+        for (const QString& path : std::as_const(done_))
+            if (lost.contains(path))
+                notPlaced << path;
+        failed = notPlaced + failed;
         created = 0;
+        for (const QStringList& paths : whole_)
+            if (std::none_of(paths.begin(), paths.end(), [&](const QString& p) { return lost.contains(p); }))
+                ++created;
+        std::erase_if(replaced_, [&](const Replaced& r) { return lost.contains(r.path); });
     }
 
     // A file of this run that a later record of it wrote again: one line
@@ -269,6 +279,7 @@ private:
             return;
         }
         bool written = !e.pictures.empty();
+        QStringList paths;
         for (Slot& s : e.pictures) {
             std::exception_ptr error = s.early;
             if (s.job) {
@@ -284,10 +295,13 @@ private:
             } else {
                 noteWritten(e.record, s.actual);
                 done_ << s.actual;
+                paths << s.actual;
             }
         }
-        if (written)
+        if (written) {
             ++created;
+            whole_.push_back(paths);
+        }
     }
 
     WritePipeline pipeline_;
@@ -295,6 +309,7 @@ private:
     int inFlight_ = 0;
     std::map<QString, Record> writers_;   // the record that wrote each file last
     QStringList done_;                    // every file written, in order
+    std::vector<QStringList> whole_;      // the files of each record written whole
     PictureKind kind_ = PictureKind::Card;
     std::vector<Replaced> replaced_;
 };
