@@ -107,8 +107,9 @@ TEST_P(RunsOnAFullStore, ReplaceNoOldFileWhenTheDiskCannotHoldTheNewOnes)
     for (const auto& [name, bytes] : before) {
         const auto it = after.find(name);
         ASSERT_NE(it, after.end()) << name.toStdString();
-        EXPECT_TRUE(it->second == bytes) << name.toStdString() << " is not the old file: " << it->second.size()
-                                         << " bytes, " << bytes.size() << " before";
+        EXPECT_TRUE(it->second == bytes)
+            << name.toStdString() << " is not the old file: " << it->second.size() << " bytes"
+            << (it->second.count('\0') == it->second.size() ? ", all zero" : "") << ", " << bytes.size() << " before";
     }
 }
 
