@@ -55,8 +55,8 @@ bool writeAll(int fd, const char* p, qsizetype n)
     return true;
 }
 
-// Read, not set and set back: that would give another thread's new file
-// the wrong mode in between.
+// Read where the system shows it: setting it to learn it, and back, would
+// give a file another thread creates in between the wrong mode.
 mode_t currentUmask()
 {
     const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
