@@ -6,8 +6,14 @@
 #include <QScreen>
 #include <QStringList>
 
+#include <csignal>
+
 int main(int argc, char** argv)
 {
+    // Under a file-size limit a write past it then fails as on a full disk,
+    // and the save says so, instead of the signal ending the program with
+    // the user's edits.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     vh::platform::installAppStyle();
     QApplication::setApplicationName(QStringLiteral("Vornhald Card Set Creator"));

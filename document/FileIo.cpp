@@ -12,6 +12,9 @@
 #include <map>
 #include <mutex>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,13 +55,48 @@ bool writeAll(int fd, const char* p, qsizetype n)
     return true;
 }
 
+// Read where the system shows it: setting it to learn it, and back, would
+// give a file another thread creates in between the wrong mode.
+mode_t currentUmask()
+{
+    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        char text[4096];
+        ssize_t n = 0;
+        do
+            n = ::read(fd, text, sizeof text - 1);
+        while (n < 0 && errno == EINTR);
+        ::close(fd);
+        if (n > 0) {
+            text[n] = 0;
+            if (const char* line = std::strstr(text, "\nUmask:"))
+                return mode_t(std::strtoul(line + 7, nullptr, 8)) & 0777;
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+// A file of the run written under its temporary name, to be renamed over
+// its target at the run's end.
+struct Held {
+    QByteArray temp;
+    QByteArray target;
+    mode_t mode = 0;
+    QStringList named;   // the paths saveWhole was given for it
+};
+
 // The run of many files now open: the folders written to, each open since
 // before its first file was written, so that a sync of it reports every
-// failure to store the run's files since.
+// failure to store the run's files since; and the files held back.
 struct RunSync {
     std::mutex mutex;
     int depth = 0;
     std::map<QByteArray, int> folders;
+    std::vector<Held> held;
+    std::map<QByteArray, size_t> heldByTarget;
+    std::optional<mode_t> newFileMode;   // the umask is read once per run
 };
 
 RunSync& runSync()
@@ -84,6 +122,44 @@ bool syncedAtRunEnd(const QByteArray& folder)
     return true;
 }
 
+mode_t newFileMode()
+{
+    RunSync& r = runSync();
+    {
+        const std::lock_guard lock(r.mutex);
+        if (r.newFileMode)
+            return *r.newFileMode;
+    }
+    const mode_t mode = 0666 & ~currentUmask();
+    const std::lock_guard lock(r.mutex);
+    if (r.depth > 0)
+        r.newFileMode = mode;
+    return mode;
+}
+
+// Hands a written file to the open run. A later file for the same target
+// takes the earlier one's place: the earlier is never put in place.
+bool holdForRun(Held file)
+{
+    RunSync& r = runSync();
+    const std::lock_guard lock(r.mutex);
+    if (r.depth == 0)
+        return false;
+    const auto [it, first] = r.heldByTarget.try_emplace(file.target, r.held.size());
+    if (first) {
+        r.held.push_back(std::move(file));
+        return true;
+    }
+    Held& earlier = r.held[it->second];
+    ::unlink(earlier.temp.constData());
+    earlier.temp = file.temp;
+    earlier.mode = file.mode;
+    for (const QString& n : std::as_const(file.named))
+        if (!earlier.named.contains(n))
+            earlier.named << n;
+    return true;
+}
+
 } // namespace
 
 SyncAtRunEnd::SyncAtRunEnd()
@@ -95,33 +171,72 @@ SyncAtRunEnd::SyncAtRunEnd()
 
 SyncAtRunEnd::~SyncAtRunEnd()
 {
-    (void)finish();
+    if (finished_)
+        return;
+    finished_ = true;
+    RunSync& r = runSync();
+    const std::lock_guard lock(r.mutex);
+    if (--r.depth > 0)
+        return;
+    for (const Held& h : r.held)
+        ::unlink(h.temp.constData());
+    for (const auto& [name, fd] : r.folders)
+        ::close(fd);
+    r.held.clear();
+    r.heldByTarget.clear();
+    r.folders.clear();
+    r.newFileMode.reset();
 }
 
-std::optional<FileError> SyncAtRunEnd::finish()
+SyncAtRunEnd::End SyncAtRunEnd::finish()
 {
+    End end;
     if (finished_)
-        return std::nullopt;
+        return end;
     finished_ = true;
     std::map<QByteArray, int> folders;
+    std::vector<Held> held;
     {
         RunSync& r = runSync();
         const std::lock_guard lock(r.mutex);
         if (--r.depth > 0)
-            return std::nullopt;   // the run around this one syncs
+            return end;   // the run around this one syncs
         folders.swap(r.folders);
+        held.swap(r.held);
+        r.heldByTarget.clear();
+        r.newFileMode.reset();
     }
-    std::optional<FileError> failure;
-    for (const auto& [name, fd] : folders) {
-        // The whole file system, data and names: the failures of every
-        // file of the run are reported here.
-        if (::syncfs(fd) != 0 && !failure)
-            failure = errorFromErrno(errno);
-        if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP && !failure)
-            failure = errorFromErrno(errno);
+    // The whole file system, data and names: the failures of every file of
+    // the run are reported here.
+    for (const auto& [name, fd] : folders)
+        if (::syncfs(fd) != 0 && !end.failure)
+            end.failure = errorFromErrno(errno);
+    if (end.failure) {
+        // Not one of them can be counted on: the old files stay.
+        for (const Held& h : held) {
+            ::unlink(h.temp.constData());
+            end.notInPlace << h.named;
+        }
+    } else {
+        for (const Held& h : held) {
+            (void)::chmod(h.temp.constData(), h.mode);
+            if (::rename(h.temp.constData(), h.target.constData()) == 0)
+                continue;
+            // The others are put in place all the same: each is whole.
+            if (!end.failure)
+                end.failure = errorFromErrno(errno);
+            ::unlink(h.temp.constData());
+            end.notInPlace << h.named;
+        }
+        // The new names and modes. The files are in place and whole
+        // whatever this says, but may not stay so through a crash.
+        for (const auto& [name, fd] : folders)
+            if (::syncfs(fd) != 0 && !end.failure)
+                end.failure = errorFromErrno(errno);
+    }
+    for (const auto& [name, fd] : folders)
         ::close(fd);
-    }
-    return failure;
+    return end;
 }
 
 FileError errorFromErrno(int err)
@@ -176,7 +291,9 @@ std::optional<FileError> saveWhole(const QString& path, const QByteArray& data, 
     QByteArray temp;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = folder + ".vh-" + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Nobody else reads the new text while it is written, whatever the
+        // file's final mode.
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             return errorFromErrno(errno);
     }
@@ -191,30 +308,42 @@ std::optional<FileError> saveWhole(const QString& path, const QByteArray& data, 
     };
     if (!writeAll(fd, data.constData(), data.size()))
         return fail(errno);
+    mode_t mode = 0;
     if (existed) {
-        // Best effort: ownership and times may not be ours to set.
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-            // Another owner is not ours to give; the file stays ours.
-        }
-        (void)::fchmod(fd, old.st_mode & 07777);
+        // Best effort: ownership and times may not be ours to set. Another
+        // owner is not ours to give; the group may still be, so that a file
+        // shared in a group stays readable by its members.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+            (void)::fchown(fd, uid_t(-1), old.st_gid);
+        mode = old.st_mode & 07777;
         if (keepTimes) {
             const struct timespec times[2] = {old.st_atim, old.st_mtim};
             (void)::futimens(fd, times);
         }
+    } else {
+        mode = newFileMode();
     }
-    // Some file systems only find out here that the data has no room.
-    if (!syncLater && ::fsync(fd) != 0)
-        return fail(errno);
+    if (!syncLater) {
+        // Its mode only now that the text is whole (a run gives it at its
+        // end), before the sync, so that the mode reaches the disk too.
+        (void)::fchmod(fd, mode);
+        // Some file systems only find out here that the data has no room.
+        if (::fsync(fd) != 0)
+            return fail(errno);
+    }
     const int closed = ::close(fd);
     fd = -1;
     // An interrupted close has closed the file and lost nothing the sync
     // would not find.
     if (closed != 0 && errno != EINTR)
         return fail(errno);
+    if (syncLater) {
+        if (holdForRun({temp, target, mode, {path}}))
+            return std::nullopt;
+        return fail(EIO);   // the run ended while this file was written
+    }
     if (::rename(temp.constData(), target.constData()) != 0)
         return fail(errno);
-    if (syncLater)
-        return std::nullopt;
 
     // The new name has to reach the disk too. A folder we may not open or
     // whose file system cannot sync folders is left as it is; a sync that

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace vh::fileio {
@@ -16,26 +17,40 @@ struct FileError {
 };
 
 // The one way the program writes a whole file. `data` goes to a new
-// temporary file in the folder of `path`; only once every byte of it is on
-// disk is it renamed over `path`. Any failure on the way leaves the old file
-// as it was and no temporary file behind. A link is followed: the file it
-// points to is replaced. A replaced file's permissions (and owner, where
-// allowed) carry over, and with `keepTimes` its access and modification
-// times too. A file we may not write, a folder or a device is left alone.
+// temporary file in the folder of `path`, readable by its owner only while
+// it is written; only once every byte of it is on disk is it given its mode
+// and renamed over `path`. Any failure on the way leaves the old file as it
+// was and no temporary file behind. A link is followed: the file it points
+// to is replaced. A replaced file's permissions (and owner, or at least its
+// group, where allowed) carry over, and with `keepTimes` its access and
+// modification times too; a new file gets the usual mode (0666 less the
+// umask). A file we may not write, a folder or a device is left alone.
+// Within a run (below) the file keeps its temporary name until the run's end.
 std::optional<FileError> saveWhole(const QString& path, const QByteArray& data, bool keepTimes = false);
 // A run of many files (all cards of a kind, the pages, the sheets): while
-// one lives, saveWhole does not wait for the disk file by file; finish()
-// waits once for every file written since, and only then may the run say
-// they are saved. A run inside a run belongs to the outer one.
+// one lives, saveWhole does not wait for the disk file by file, and no old
+// file is replaced yet. finish() waits once for every file written since;
+// only when they are all on disk are they renamed over the old ones. A run
+// inside a run belongs to the outer one.
 class SyncAtRunEnd {
 public:
     SyncAtRunEnd();
+    // A run ended without finish() (by an exception) replaces nothing.
     ~SyncAtRunEnd();
     SyncAtRunEnd(const SyncAtRunEnd&) = delete;
     SyncAtRunEnd& operator=(const SyncAtRunEnd&) = delete;
-    // Every file the run wrote is on disk, or why not: then none of them
-    // can be counted on.
-    std::optional<FileError> finish();
+
+    struct End {
+        // The first failure, to be told: of the wait, of putting a file in
+        // place, or of the folders' sync after (the files are in place then).
+        std::optional<FileError> failure;
+        // The files of the run, as named to saveWhole, that are not in
+        // place: every one when the wait failed, their old files untouched.
+        QStringList notInPlace;
+    };
+    // When the files of two writes of the run are one, the later write is
+    // the one put in place.
+    End finish();
 
 private:
     bool finished_ = false;

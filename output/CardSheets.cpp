@@ -111,6 +111,7 @@ public:
     void submit(const SetSettings& settings, const QString& fileName, Sheet sheet)
     {
         Pending p;
+        p.path = fileName;
         p.name = paths::filePart(fileName);
         auto write = std::make_shared<PictureWrite>();
         write->saveFormat = settings.SaveFormat;
@@ -158,18 +159,21 @@ public:
             } else {
                 ++written;
                 done << p.name;
+                donePaths << p.path;
             }
         }
     }
 
     int written = 0;
-    QStringList done;   // the sheets written, in order
+    QStringList done;        // the sheets written, in order
+    QStringList donePaths;   // and their whole paths
     QStringList failed;
     bool placementFailed = false;   // the last placement could not paint its card
 
 private:
     static constexpr size_t kInFlight = 3;
     struct Pending {
+        QString path;
         QString name;
         std::shared_ptr<WriterThread::Job> job;
         std::exception_ptr error;
@@ -480,10 +484,14 @@ void runSheets(EditorHooks& hooks, const SheetCommand& cmd)
             run.collect(true);
             written = run.written;
             failed = run.failed + failed;
-            if (!RunIsOnDisk(sync, reportSheetFailure)) {
-                failed = run.done + failed;
-                written = 0;
-            }
+            // A sheet that did not reach the disk is not written.
+            const QSet<QString> lost = PutRunInPlace(sync, reportSheetFailure);
+            QStringList notPlaced;
+            for (qsizetype k = 0; k < run.done.size(); ++k)
+                if (lost.contains(run.donePaths[k]))
+                    notPlaced << run.done[k];
+            failed = notPlaced + failed;
+            written -= int(notPlaced.size());
         }
         *current = remembered;
         show(remembered);

@@ -176,23 +176,32 @@ public:
     int created = 0;
     QStringList failed;
 
-    // After the last write: when the files are not all on disk, none of
-    // them counts as created.
+    // After the last write: the files go in place only once they are all
+    // on disk. A file that did not is not written, and neither is its record.
     void waitForDisk(fileio::SyncAtRunEnd& sync)
     {
-        if (RunIsOnDisk(sync, [this](std::exception_ptr e) { ReportPictureFailure(kind_, e); }))
+        const QSet<QString> lost =
+            PutRunInPlace(sync, [this](std::exception_ptr e) { ReportPictureFailure(kind_, e); });
+        if (lost.isEmpty())
             return;
-        failed = done_ + failed;
-        created = 0;
-        named_.clear();
+        QStringList notPlaced;
+        for (const QString& path : std::as_const(done_))
+            if (lost.contains(path))
+                notPlaced << path;
+        failed = notPlaced + failed;
+        std::erase_if(whole_, [&](const Whole& w) {
+            return std::any_of(w.paths.begin(), w.paths.end(), [&](const QString& p) { return lost.contains(p); });
+        });
+        created = int(whole_.size());
+        std::erase_if(replaced_, [&](const Replaced& r) { return lost.contains(r.path); });
     }
 
     // Each record whose pictures are all on disk keeps the name they have.
     void storeNames(CardSet& set, Kind kind) const
     {
-        for (const auto& [index, name] : named_)
-            if (QString* stored = recordOf(set, kind, index).fileName)
-                *stored = name;
+        for (const Whole& w : whole_)
+            if (QString* stored = recordOf(set, kind, w.index).fileName)
+                *stored = w.name;
     }
 
     // A file of this run that a later record of it wrote again: one line
@@ -281,6 +290,7 @@ private:
             return;
         }
         bool written = !e.pictures.empty();
+        QStringList paths;
         for (Slot& s : e.pictures) {
             std::exception_ptr error = s.early;
             if (s.job) {
@@ -296,11 +306,12 @@ private:
             } else {
                 noteWritten(e.record, s.actual);
                 done_ << s.actual;
+                paths << s.actual;
             }
         }
         if (written) {
             ++created;
-            named_.emplace_back(e.record.index, e.name);
+            whole_.push_back({e.record.index, e.name, paths});
         }
     }
 
@@ -309,9 +320,14 @@ private:
     int inFlight_ = 0;
     std::map<QString, Record> writers_;   // the record that wrote each file last
     QStringList done_;                    // every file written, in order
+    struct Whole {
+        int index = 0;
+        QString name;        // the name the record takes
+        QStringList paths;   // its files
+    };
+    std::vector<Whole> whole_;            // each record written whole, in order
     PictureKind kind_ = PictureKind::Card;
     std::vector<Replaced> replaced_;
-    std::vector<std::pair<int, QString>> named_;   // record, name: written, in order
 };
 
 Outcome saveRecord(EditorHooks& hooks, Kind kind, int index, bool askFileName, bool showMessage, bool toSheet,

@@ -306,10 +306,15 @@ void runHtml(EditorHooks& hooks, const HtmlRun& run)
             place = 0;
         }
     }
-    if (!RunIsOnDisk(sync, reportPageFailure)) {
-        failed = written + failed;
-        written.clear();
-    }
+    // A page that did not reach the disk is not written.
+    const QSet<QString> lost = PutRunInPlace(sync, reportPageFailure);
+    QStringList notPlaced;
+    for (const QString& name : std::as_const(written))
+        if (lost.contains(folder + name))
+            notPlaced << name;
+    for (const QString& name : std::as_const(notPlaced))
+        written.removeOne(name);
+    failed = notPlaced + failed;
     const qsizetype n = written.size();
     ReportRun(QString::number(n) + (n == 1 ? run.one : run.many), failed, QStringLiteral("Save HTML"));
 }

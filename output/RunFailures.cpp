@@ -32,12 +32,12 @@ bool TakeFailureBox()
     return true;
 }
 
-bool RunIsOnDisk(fileio::SyncAtRunEnd& sync, const std::function<void(std::exception_ptr)>& report)
+QSet<QString> PutRunInPlace(fileio::SyncAtRunEnd& sync, const std::function<void(std::exception_ptr)>& report)
 {
-    const auto error = sync.finish();
-    if (error)
-        report(std::make_exception_ptr(OutputError(error->number, error->description)));
-    return !error;
+    const fileio::SyncAtRunEnd::End end = sync.finish();
+    if (end.failure)
+        report(std::make_exception_ptr(OutputError(end.failure->number, end.failure->description)));
+    return QSet<QString>(end.notInPlace.begin(), end.notInPlace.end());
 }
 
 } // namespace vh::output

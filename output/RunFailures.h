@@ -6,6 +6,9 @@
 
 #include "document/FileIo.h"
 
+#include <QSet>
+#include <QString>
+
 #include <exception>
 #include <functional>
 
@@ -24,9 +27,10 @@ public:
 // the first time only within one.
 bool TakeFailureBox();
 
-// The run's one wait for the disk, after its last write: true when every
-// file it wrote is there. Otherwise the failure is shown through `report`,
-// as a write's own would be, and none of the run's files can be counted on.
-bool RunIsOnDisk(fileio::SyncAtRunEnd& sync, const std::function<void(std::exception_ptr)>& report);
+// The run's end, after its last write: its one wait for the disk, and then
+// its files put in place of the old ones. Returns the files (as they were
+// named to be written) that are not in place: every one when the wait
+// failed. A failure is shown through `report`, as a write's own would be.
+QSet<QString> PutRunInPlace(fileio::SyncAtRunEnd& sync, const std::function<void(std::exception_ptr)>& report);
 
 } // namespace vh::output

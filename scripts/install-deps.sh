@@ -15,6 +15,8 @@ PACKAGES=(
   poppler-utils
   # the print scheduler and its tools: one printing test runs a private one
   cups-daemon cups-client
+  # mke2fs: one test runs a file system on a loop device whose store fills
+  e2fsprogs
 )
 
 missing=()

@@ -273,6 +273,46 @@ TEST_F(CreateAllRuns, AFileSystemThatFillsDuringTheRunLeavesWholePicturesAndName
                                     + QStringLiteral("Not written:") + kCrLf + notWritten.join(kCrLf));
 }
 
+TEST_F(CreateAllRuns, AFileThatCannotTakeItsNameAtTheEndIsNamedAndTheOthersAreWritten)
+{
+    // While the last card is drawn, the first card's picture is long
+    // written, under a temporary name, and a folder takes its file's name:
+    // only that one file cannot be put in place after the run's wait.
+    struct Meddling : FakeEditor {
+        using FakeEditor::FakeEditor;
+        QString blocked;
+        bool ShowCard(int index) override
+        {
+            if (index == set.NumCards)
+                QDir().mkpath(blocked);
+            return FakeEditor::ShowCard(index);
+        }
+    };
+    constexpr int kCards = 12;
+    Meddling ed(test::outputSet(out, kCards));
+    ed.blocked = inOut(QStringLiteral("Card 1.jpg"));
+
+    CreateAllCards(ed);
+
+    const auto messages = script.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].caption, QStringLiteral("Saving the card"));
+    EXPECT_EQ(messages[0].icon, Icon::Critical);
+    EXPECT_EQ(messages[1].text, QStringLiteral("11 cards are created.") + kCrLf2 + QStringLiteral("Not written:")
+                                    + kCrLf + inOut(QStringLiteral("Card 1.jpg")));
+    EXPECT_EQ(messages[1].icon, Icon::Critical);
+    QStringList expected{QStringLiteral("Card 1.jpg")};   // the folder
+    for (int i = 2; i <= kCards; ++i) {
+        const QString name = QStringLiteral("Card %1.jpg").arg(i);
+        expected << name;
+        const test::JpegFile jpg = test::readJpeg(inOut(name));
+        ASSERT_TRUE(jpg.ok) << i;
+        EXPECT_TRUE(test::near(jpg.image.pixel(75, 128), stampColour(Face::Card, i), 8)) << i;
+    }
+    expected.sort();
+    EXPECT_EQ(test::namesIn(out), expected) << "a temporary file was left behind";
+}
+
 TEST_F(CreateAllRuns, EveryFileHoldsItsOwnRecordInEachFormat)
 {
     // The composition surface and the bitmap memory are reused from card to
