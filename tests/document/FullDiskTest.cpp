@@ -80,24 +80,16 @@ std::optional<Outcome> saveInChild(const Case& c, const QString& path, rlim_t si
         }
         QByteArray out;
         QDataStream stream(&out, QIODevice::WriteOnly);
-        stream << written << qint32(dialogs.messages().size());
-        for (const MessageRequest& m : dialogs.messages())
-            stream << qint32(m.icon) << m.caption << m.text;
+        stream << written;
+        test::writeMessages(stream, dialogs.messages());
         return out;
     });
     if (!reply)
         return std::nullopt;
     Outcome o;
     QDataStream stream(*reply);
-    qint32 count = 0;
-    stream >> o.written >> count;
-    for (qint32 i = 0; i < count; ++i) {
-        MessageRequest m;
-        qint32 icon = 0;
-        stream >> icon >> m.caption >> m.text;
-        m.icon = Icon(icon);
-        o.messages.push_back(m);
-    }
+    stream >> o.written;
+    o.messages = test::readMessages(stream);
     return o;
 }
 

@@ -121,10 +121,7 @@ std::optional<Outcome> inChild(test::ScriptedDialogs& script, rlim_t limit, cons
         }
         QByteArray out;
         QDataStream stream(&out, QIODevice::WriteOnly);
-        const auto messages = script.messages();
-        stream << qint32(messages.size());
-        for (const MessageRequest& m : messages)
-            stream << qint32(m.icon) << m.caption << m.text;
+        test::writeMessages(stream, script.messages());
         stream << names();
         return out;
     });
@@ -132,15 +129,7 @@ std::optional<Outcome> inChild(test::ScriptedDialogs& script, rlim_t limit, cons
         return std::nullopt;
     Outcome o;
     QDataStream stream(*reply);
-    qint32 count = 0;
-    stream >> count;
-    for (qint32 i = 0; i < count; ++i) {
-        MessageRequest m;
-        qint32 icon = 0;
-        stream >> icon >> m.caption >> m.text;
-        m.icon = Icon(icon);
-        o.messages.push_back(m);
-    }
+    o.messages = test::readMessages(stream);
     stream >> o.names;
     return o;
 }

@@ -5,6 +5,7 @@
 // and a child process to run a write in, so that a limit binds nothing else.
 
 #include <QByteArray>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -15,12 +16,15 @@
 #include <csignal>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "platform/Dialogs.h"
 
 namespace vh::test {
 
@@ -170,6 +174,29 @@ inline QStringList namesIn(const QString& folder)
     QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     names.sort();
     return names;
+}
+
+// The boxes a child showed, carried back to the test through its bytes.
+inline void writeMessages(QDataStream& stream, const std::vector<platform::MessageRequest>& messages)
+{
+    stream << qint32(messages.size());
+    for (const platform::MessageRequest& m : messages)
+        stream << qint32(m.icon) << m.caption << m.text;
+}
+
+inline std::vector<platform::MessageRequest> readMessages(QDataStream& stream)
+{
+    std::vector<platform::MessageRequest> messages;
+    qint32 count = 0;
+    stream >> count;
+    for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        platform::MessageRequest m;
+        qint32 icon = 0;
+        stream >> icon >> m.caption >> m.text;
+        m.icon = platform::Icon(icon);
+        messages.push_back(m);
+    }
+    return messages;
 }
 
 } // namespace vh::test
