@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace vh::test {
 
 using namespace vh::platform;
@@ -12,6 +14,34 @@ using namespace vh::platform;
 namespace {
 constexpr int kFolder = 0;
 constexpr int kInput = 1;
+
+// A wait box the script answers: it lets the thread's events run, and the
+// user presses Cancel at the time the script says, if any.
+class ScriptedWaiting final : public Waiting {
+public:
+    explicit ScriptedWaiting(std::optional<std::chrono::milliseconds> cancelAfter)
+    {
+        if (cancelAfter)
+            cancelAt_ = std::chrono::steady_clock::now() + *cancelAfter;
+    }
+    Answer until(const std::function<bool()>& finished) override
+    {
+        for (;;) {
+            if (cancelled_)
+                return Answer::Cancel;
+            if (finished())
+                return Answer::Ok;
+            if (cancelAt_ && std::chrono::steady_clock::now() >= *cancelAt_)
+                cancelled_ = true;
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+private:
+    std::optional<std::chrono::steady_clock::time_point> cancelAt_;
+    bool cancelled_ = false;
+};
 } // namespace
 
 ScriptedDialogs::ScriptedDialogs() { previous_ = installDialogs(this); }
@@ -38,6 +68,11 @@ ScriptedDialogs& ScriptedDialogs::input(std::optional<QString> t)
 }
 
 ScriptedDialogs& ScriptedDialogs::form(FormStep user) { script_.emplace_back(std::move(user)); return *this; }
+ScriptedDialogs& ScriptedDialogs::cancelWaiting(std::chrono::milliseconds after)
+{
+    script_.emplace_back(CancelStep{after});
+    return *this;
+}
 
 std::vector<MessageRequest> ScriptedDialogs::messages() const
 {
@@ -157,6 +192,17 @@ int ScriptedDialogs::showModal(QDialog& form)
     if (form.isVisible())
         form.hide();
     return form.result();
+}
+
+std::unique_ptr<Waiting> ScriptedDialogs::showWaiting(const WaitRequest& request)
+{
+    requests_.push_back(Recorded{Recorded::Kind::Wait, {}, {}, request.text});
+    std::optional<std::chrono::milliseconds> cancelAfter;
+    if (!script_.empty() && std::holds_alternative<CancelStep>(script_.front())) {
+        cancelAfter = std::get<CancelStep>(script_.front()).after;
+        script_.pop_front();
+    }
+    return std::make_unique<ScriptedWaiting>(cancelAfter);
 }
 
 } // namespace vh::test
