@@ -320,6 +320,8 @@ public:
             return false;
         }
         service_.heard = true;
+        if (watch_.abandoned())
+            return false;
         dest_ = cupsGetDest(nullptr, nullptr, count_, dests_);
         if (!dest_ && count_ == 1)
             dest_ = &dests_[0];
@@ -333,7 +335,7 @@ public:
             return false;
         }
         page.layout = sheet();
-        if (!service_.renew(why))
+        if (watch_.abandoned() || !service_.renew(why))
             return false;
         service_.step(kListSeconds, true);
         info_ = cupsCopyDestInfo(service_.http, dest_);
@@ -364,7 +366,8 @@ public:
                                                    nullptr, 1)
                                  == HTTP_STATUS_CONTINUE
                           && cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE
-                          && !failed(cupsFinishDestDocument(http, dest_, info_)) && !service_.timedOut()
+                          && !watch_.abandoned() && !failed(cupsFinishDestDocument(http, dest_, info_))
+                          && !service_.timedOut()
                           && httpGetStatus(http) == HTTP_STATUS_OK;
         if (sent && watch_.taken())
             return true;
@@ -523,13 +526,14 @@ private:
     }
 
     // A job the printer is not to print is cancelled while the service
-    // still answers, on a fresh connection if this one is lost.
+    // still answers, on a fresh connection if this one is lost or still in
+    // the middle of sending the document.
     void cancel(int job)
     {
         Connection fresh(settings_, watch_);
         Connection* on = &service_;
         QString ignored;
-        if (service_.lost()) {
+        if (service_.lost() || httpGetState(service_.http) != HTTP_STATE_WAITING) {
             if (!fresh.open(ignored))
                 return;
             on = &fresh;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 namespace vh::test {
@@ -16,14 +17,10 @@ constexpr int kFolder = 0;
 constexpr int kInput = 1;
 
 // A wait box the script answers: it lets the thread's events run, and the
-// user presses Cancel at the time the script says, if any.
+// user presses Cancel when the script says, if at all.
 class ScriptedWaiting final : public Waiting {
 public:
-    explicit ScriptedWaiting(std::optional<std::chrono::milliseconds> cancelAfter)
-    {
-        if (cancelAfter)
-            cancelAt_ = std::chrono::steady_clock::now() + *cancelAfter;
-    }
+    explicit ScriptedWaiting(std::function<bool()> cancelNow) : cancelNow_(std::move(cancelNow)) {}
     Answer until(const std::function<bool()>& finished) override
     {
         for (;;) {
@@ -31,7 +28,7 @@ public:
                 return Answer::Cancel;
             if (finished())
                 return Answer::Ok;
-            if (cancelAt_ && std::chrono::steady_clock::now() >= *cancelAt_)
+            if (cancelNow_ && cancelNow_())
                 cancelled_ = true;
             QCoreApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -39,7 +36,7 @@ public:
     }
 
 private:
-    std::optional<std::chrono::steady_clock::time_point> cancelAt_;
+    std::function<bool()> cancelNow_;
     bool cancelled_ = false;
 };
 } // namespace
@@ -70,7 +67,19 @@ ScriptedDialogs& ScriptedDialogs::input(std::optional<QString> t)
 ScriptedDialogs& ScriptedDialogs::form(FormStep user) { script_.emplace_back(std::move(user)); return *this; }
 ScriptedDialogs& ScriptedDialogs::cancelWaiting(std::chrono::milliseconds after)
 {
-    script_.emplace_back(CancelStep{after});
+    // The time counts from the box's coming up, not from the script.
+    auto at = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
+    return cancelWaitingWhen([at, after] {
+        const auto now = std::chrono::steady_clock::now();
+        if (!*at)
+            *at = now + after;
+        return now >= **at;
+    });
+}
+
+ScriptedDialogs& ScriptedDialogs::cancelWaitingWhen(std::function<bool()> now)
+{
+    script_.emplace_back(CancelStep{std::move(now)});
     return *this;
 }
 
@@ -197,12 +206,12 @@ int ScriptedDialogs::showModal(QDialog& form)
 std::unique_ptr<Waiting> ScriptedDialogs::showWaiting(const WaitRequest& request)
 {
     requests_.push_back(Recorded{Recorded::Kind::Wait, {}, {}, request.text});
-    std::optional<std::chrono::milliseconds> cancelAfter;
+    std::function<bool()> cancelNow;
     if (!script_.empty() && std::holds_alternative<CancelStep>(script_.front())) {
-        cancelAfter = std::get<CancelStep>(script_.front()).after;
+        cancelNow = std::get<CancelStep>(script_.front()).now;
         script_.pop_front();
     }
-    return std::make_unique<ScriptedWaiting>(cancelAfter);
+    return std::make_unique<ScriptedWaiting>(std::move(cancelNow));
 }
 
 } // namespace vh::test

@@ -41,9 +41,11 @@ public:
     using FormStep = std::function<void(QDialog&)>;
     ScriptedDialogs& form(FormStep user);
     // The user presses Cancel in the next wait box once `after` has passed
-    // since it came up. Unscripted, a wait box waits until its work is done,
-    // letting the thread's events run meanwhile.
+    // since it came up, or once `now` says true. Unscripted, a wait box
+    // waits until its work is done, letting the thread's events run
+    // meanwhile.
     ScriptedDialogs& cancelWaiting(std::chrono::milliseconds after);
+    ScriptedDialogs& cancelWaitingWhen(std::function<bool()> now);
 
     // Every request made so far.
     const std::vector<Recorded>& requests() const { return requests_; }
@@ -67,7 +69,7 @@ public:
 
 private:
     struct CancelStep {
-        std::chrono::milliseconds after;
+        std::function<bool()> now;
     };
     using Step = std::variant<platform::Answer, std::optional<platform::FileResult>, std::optional<quint32>,
                               std::optional<platform::FontChoice>, std::pair<int, std::optional<QString>>, FormStep,
