@@ -1,7 +1,8 @@
-// Printing through a real print service: a private scheduler on a port of
-// its own, with a queue that keeps each job's document in a file (skipped
-// where the scheduler or its tools are not installed or do not start), and
-// services that are not there or never answer.
+// Printing through a real print service: a private scheduler on a port and
+// a local socket of its own, with a queue that keeps each job's document in
+// a file (skipped where the scheduler or its tools are not installed or do
+// not start); stand-ins in front of it that misbehave; and services that are
+// not there or never answer.
 
 #include "output/PrintRun.h"
 #include "output/Printing.h"
@@ -216,6 +217,7 @@ protected:
         lpadmin = tool(QStringLiteral("lpadmin"));
         const QString exec = QStringLiteral("/usr/lib/cups/daemon");
         if (cupsd.isEmpty() || lpadmin.isEmpty() || tool(QStringLiteral("cupsreject")).isEmpty()
+            || tool(QStringLiteral("lpoptions")).isEmpty()
             || tool(QStringLiteral("cupsdisable")).isEmpty() || !QFile::exists(exec + QStringLiteral("/cups-exec")))
             GTEST_SKIP() << "the print scheduler and its tools are not installed";
 
@@ -415,6 +417,8 @@ TEST_F(PrintQueue, AQueueTakesTheJobOnceAndARefusalIsTold)
     // Only the first job ever reached the scheduler.
     EXPECT_EQ(jobsTaken(), 1);
     EXPECT_EQ(documents().size(), 1);
+    // The scheduler keeps its list of queues in its own folder, not the machine's.
+    EXPECT_TRUE(QFile::exists(root.filePath(QStringLiteral("printcap"))));
 
     // With the scheduler gone the user learns that too.
     daemon->terminate();
