@@ -21,8 +21,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <initializer_list>
+#include <system_error>
 
 namespace vh::output {
 
@@ -123,7 +123,7 @@ QString causeOf(int error, int seconds)
     case ECONNREFUSED: return QStringLiteral("connection refused");
     case ENOENT: return QStringLiteral("not found");
     case ETIMEDOUT: return noAnswer(seconds);
-    default: return QString::fromLocal8Bit(std::strerror(error));
+    default: return QString::fromStdString(std::generic_category().message(error));
     }
 }
 
