@@ -551,7 +551,15 @@ TEST_F(PrintService, AServiceThatIsNotThereIsToldWithTheRealCause)
 // card is printed.
 struct Misbehaviour {
     const char* name;
-    enum class Kind { Swallow, Slow, OneConnection, BusyPrinter, Unavailable, NotAPrintService, SlowPaperQuestion } kind;
+    enum class Kind {
+        Swallow,
+        Slow,
+        OneConnection,
+        BusyPrinter,
+        Unavailable,
+        NotAPrintService,
+        SlowPaperQuestion
+    } kind;
     const char* told;
     bool printed;
 };

@@ -119,7 +119,8 @@ TEST(QtWaitBox, TheWindowKeepsAnsweringAndCancelEndsTheWait)
     window.resize(200, 100);
     window.show();
     QtDialogs gate(&window);
-    std::unique_ptr<Waiting> waiting = gate.showWaiting(WaitRequest{QStringLiteral("Printing\u2026"), QStringLiteral("Print")});
+    std::unique_ptr<Waiting> waiting =
+        gate.showWaiting(WaitRequest{QStringLiteral("Printing\u2026"), QStringLiteral("Print")});
     auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowModality(), Qt::WindowModal);
