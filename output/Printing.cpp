@@ -2,6 +2,7 @@
 
 #include "document/DocumentText.h"
 #include "output/Composition.h"
+#include "output/PrintRun.h"
 #include "platform/Dialogs.h"
 
 #include <QBuffer>
@@ -11,6 +12,8 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace vh::output {
 
@@ -56,6 +59,38 @@ QString controlsAsBlanks(const QString& text)
         if (c.category() == QChar::Other_Control)
             c = QLatin1Char(' ');
     return clean;
+}
+
+// Waits in the box until `ready` says true (true) or the printout is over
+// (false): the printer took the job, it failed, the user cancelled or the
+// time ran out.
+bool waitFor(PrintRun& run, platform::Waiting& waiting, const std::function<bool()>& ready)
+{
+    const platform::Answer answer =
+        waiting.until([&] { return run.end() != PrintRun::End::Running || ready(); });
+    if (answer == platform::Answer::Cancel)
+        run.cancel();
+    return run.end() == PrintRun::End::Running;
+}
+
+bool failPrinting(const QString& why) { return fail(QString::number(kPrinterError) + QStringLiteral(", ") + why); }
+
+// The one message that ends a printout, once its box is gone.
+bool tell(PrintRun& run, std::unique_ptr<platform::Waiting>& waiting)
+{
+    waiting.reset();
+    const PrintRun::End end = run.end();
+    if (end == PrintRun::End::Failed || end == PrintRun::End::OutOfTime)
+        return failPrinting(run.why());
+    if (end == PrintRun::End::Printed) {
+        platform::messageBox(QStringLiteral("Printing done!"), platform::Icon::Information, platform::Buttons::Ok,
+                             QStringLiteral("Print"));
+        return true;
+    }
+    platform::messageBox(QStringLiteral("The card is NOT printed.") + QStringLiteral("\r\n\r\n")
+                             + QStringLiteral("Printing is cancelled."),
+                         platform::Icon::Information, platform::Buttons::Ok, QStringLiteral("Print"));
+    return false;
 }
 
 } // namespace
@@ -115,13 +150,19 @@ bool PrintCard(EditorHooks& hooks)
     if (card.isNull() || (tab == Tab::Character && piece.isNull()))
         return fail(QStringLiteral("The card could not be drawn."));
 
-    auto printerFailure = [](const QString& why) {
-        return fail(QString::number(kPrinterError) + QStringLiteral(", ") + why);
+    // The print service is talked to on a thread of its own, while the
+    // window keeps answering in a box that can be cancelled; the page is
+    // drawn here once the printer's sheet is known.
+    PrintRun run(printTarget(), kPrintTimeLimit);
+    std::unique_ptr<platform::Waiting> waiting =
+        platform::dialogs().showWaiting({QStringLiteral("Printing\u2026"), QStringLiteral("Print")});
+    auto printerFailure = [&waiting](const QString& why) {
+        waiting.reset();
+        return failPrinting(why);
     };
-    QString why;
-    PrintPage sheet;
-    if (!printTarget().choose(sheet, why))
-        return printerFailure(why);
+    if (!waitFor(run, *waiting, [&run] { return run.sheet().has_value(); }))
+        return tell(run, waiting);
+    const PrintPage sheet = *run.sheet();
 
     // The page goes to the printer as a PDF, so the print service tells
     // whether it took the job; a painter on a printer would not.
@@ -170,11 +211,9 @@ bool PrintCard(EditorHooks& hooks)
         if (!painter.end())
             return printerFailure(QStringLiteral("The page could not be made ready for the printer."));
     }
-    if (!printTarget().submit(jobName, pdf.data(), why))
-        return printerFailure(why);
-    platform::messageBox(QStringLiteral("Printing done!"), platform::Icon::Information, platform::Buttons::Ok,
-                         QStringLiteral("Print"));
-    return true;
+    run.send(jobName, pdf.data());
+    waitFor(run, *waiting, [] { return false; });
+    return tell(run, waiting);
 }
 
 void PrintCurrentCard(EditorHooks& hooks)

@@ -1,5 +1,10 @@
 #include "Dialogs.h"
 
+#include <QCoreApplication>
+
+#include <chrono>
+#include <thread>
+
 namespace vh::platform {
 namespace {
 
@@ -27,12 +32,23 @@ public:
         return std::nullopt;
     }
     int showModal(QDialog&) override { return 0; }
+    std::unique_ptr<Waiting> showWaiting(const WaitRequest&) override { return std::make_unique<QuietWaiting>(); }
 };
 
 SilentDialogs silent;
 Dialogs* current = &silent;
 
 } // namespace
+
+Answer QuietWaiting::until(const std::function<bool()>& finished)
+{
+    while (!finished()) {
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return Answer::Ok;
+}
 
 Dialogs& dialogs() { return *current; }
 

@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QDialog;
@@ -59,6 +61,30 @@ struct FontChoice {
     QString face = {};
 };
 
+// A box that tells the user the window waits for work done elsewhere.
+struct WaitRequest {
+    QString text;
+    QString caption;
+};
+
+// The box of one wait; it goes away with this object.
+class Waiting {
+public:
+    virtual ~Waiting() = default;
+    // Keeps the window answering (repaints, the box's Cancel) until
+    // `finished`, asked on the window's thread every few tens of
+    // milliseconds, says true: Answer::Ok. Answer::Cancel once the user
+    // has cancelled, and from then on at once.
+    virtual Answer until(const std::function<bool()>& finished) = 0;
+};
+
+// A wait that shows nothing and offers no Cancel: queued events run while
+// it asks `finished`. For gates without windows.
+class QuietWaiting final : public Waiting {
+public:
+    Answer until(const std::function<bool()>& finished) override;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -75,6 +101,10 @@ public:
     // Shows one of the program's own forms modally and returns its result
     // (QDialog::Accepted or Rejected). Only GUI code calls this.
     virtual int showModal(QDialog& form) = 0;
+    // Puts up a box with a Cancel button while the window waits for work
+    // done elsewhere, modal to the window, so nothing else can be started
+    // meanwhile.
+    virtual std::unique_ptr<Waiting> showWaiting(const WaitRequest& request) = 0;
 };
 
 // The process-wide gate. Never null: before install() it is a gate that

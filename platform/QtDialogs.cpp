@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -20,6 +21,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -27,6 +29,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QStringListModel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -200,6 +203,65 @@ private:
     bool busy_;
 };
 
+// The box of a wait: its text, a bar that keeps moving and Cancel. The
+// pointer says the program is busy but still answers.
+class WaitBox final : public Waiting {
+public:
+    WaitBox(const WaitRequest& r, QWidget* parent) : box_(new QDialog(parent))
+    {
+        box_->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                             | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        box_->setWindowTitle(QtDialogs::windowTitleFor(r.caption));
+        box_->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+        auto* layout = new QVBoxLayout(box_);
+        layout->addWidget(new QLabel(r.text, box_));
+        auto* bar = new QProgressBar(box_);
+        bar->setRange(0, 0);
+        bar->setTextVisible(false);
+        bar->setMinimumWidth(240);
+        layout->addWidget(bar);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, box_);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, box_, &QDialog::reject);
+        layout->addWidget(buttons);
+        // Cancel, Escape and the close box all end up here.
+        QObject::connect(box_, &QDialog::rejected, box_, [this] { cancelled_ = true; });
+        box_->setFixedSize(box_->sizeHint());
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        box_->show();
+    }
+    ~WaitBox() override
+    {
+        QApplication::restoreOverrideCursor();
+        delete box_;
+    }
+    WaitBox(const WaitBox&) = delete;
+    WaitBox& operator=(const WaitBox&) = delete;
+
+    Answer until(const std::function<bool()>& finished) override
+    {
+        if (cancelled_ || !box_)
+            return Answer::Cancel;
+        if (finished())
+            return Answer::Ok;
+        QEventLoop loop;
+        QTimer ask;
+        ask.setInterval(25);
+        QObject::connect(&ask, &QTimer::timeout, &loop, [&] {
+            if (finished())
+                loop.quit();
+        });
+        QObject::connect(box_, &QDialog::rejected, &loop, &QEventLoop::quit);
+        QObject::connect(box_, &QObject::destroyed, &loop, &QEventLoop::quit);
+        ask.start();
+        loop.exec();
+        return cancelled_ || !box_ ? Answer::Cancel : Answer::Ok;
+    }
+
+private:
+    QPointer<QDialog> box_;
+    bool cancelled_ = false;
+};
+
 // A text taller than most of the screen (the statistics of a set with many
 // card types) scrolls inside the box, so the box and its buttons stay on
 // the screen.
@@ -359,6 +421,11 @@ int QtDialogs::showModal(QDialog& form)
 {
     const OrdinaryPointer pointer;
     return form.exec();
+}
+
+std::unique_ptr<Waiting> QtDialogs::showWaiting(const WaitRequest& request)
+{
+    return std::make_unique<WaitBox>(request, parent_);
 }
 
 std::unique_ptr<QDialog> QtDialogs::makeFontDialog(const FontChoice& initial, const QString& title, QWidget* parent)

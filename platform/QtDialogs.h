@@ -23,6 +23,7 @@ public:
     std::optional<QString> inputText(const QString& prompt, const QString& title,
                                      const QString& defaultText) override;
     int showModal(QDialog& form) override;
+    std::unique_ptr<Waiting> showWaiting(const WaitRequest& request) override;
 
     // "Pictures|*.bmp;*.jpg|All files(*.*)|*.*" -> Qt's "Pictures (*.bmp *.jpg);;All files(*.*) (*)"
     static QString toQtFilter(const QString& pipeFilter);

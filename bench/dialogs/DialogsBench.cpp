@@ -57,6 +57,10 @@ public:
         form.hide();
         return 0;
     }
+    std::unique_ptr<platform::Waiting> showWaiting(const platform::WaitRequest&) override
+    {
+        return std::make_unique<platform::QuietWaiting>();
+    }
     std::function<void(QDialog&)> step;
 
 private:

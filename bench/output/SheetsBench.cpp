@@ -54,6 +54,10 @@ public:
         static_cast<vh::dialogs::frmCardSheet&>(form).cmdOK_Click();
         return form.result();
     }
+    std::unique_ptr<vh::platform::Waiting> showWaiting(const vh::platform::WaitRequest&) override
+    {
+        return std::make_unique<vh::platform::QuietWaiting>();
+    }
 };
 
 std::vector<double> commands;

@@ -48,6 +48,10 @@ public:
         return std::nullopt;
     }
     int showModal(QDialog&) override { return 0; }
+    std::unique_ptr<platform::Waiting> showWaiting(const platform::WaitRequest&) override
+    {
+        return std::make_unique<platform::QuietWaiting>();
+    }
 
     QString lastMessage;
 

@@ -46,6 +46,7 @@ public:
     std::optional<QString> chooseFolder(const QString&) override { std::abort(); }
     std::optional<QString> inputText(const QString&, const QString&, const QString&) override { std::abort(); }
     int showModal(QDialog&) override { std::abort(); }
+    std::unique_ptr<platform::Waiting> showWaiting(const platform::WaitRequest&) override { std::abort(); }
 };
 
 struct Outcome {

@@ -328,6 +328,10 @@ public:
         return rest_.inputText(p, t, d);
     }
     int showModal(QDialog& form) override { return rest_.showModal(form); }
+    std::unique_ptr<platform::Waiting> showWaiting(const platform::WaitRequest& r) override
+    {
+        return rest_.showWaiting(r);
+    }
     std::optional<platform::FontChoice> chooseFont(const platform::FontChoice& initial, const QString& title) override
     {
         ++opened;

@@ -101,6 +101,10 @@ public:
     }
     std::optional<quint32> chooseColor(quint32 c, const QString& t) override { return to_->chooseColor(c, t); }
     int showModal(QDialog& form) override { return to_->showModal(form); }
+    std::unique_ptr<platform::Waiting> showWaiting(const platform::WaitRequest& r) override
+    {
+        return to_->showWaiting(r);
+    }
     std::optional<platform::FontChoice> chooseFont(const platform::FontChoice& f, const QString& t) override
     {
         return to_->chooseFont(f, t);
@@ -163,8 +167,19 @@ TEST_F(OutputKeys, PagesAndPrintReachTheirCommands)
     EXPECT_EQ(dialogs.lastMessage(), QStringLiteral("1 HTML sheet is created."));
     EXPECT_TRUE(QFile::exists(tempPath(QStringLiteral("Heroes 1.htm"))));
 
-    struct Pdf final : output::PrintTarget {
+    struct Pdf final : output::PrintTarget, output::PrintSession {
         QString path;
+        std::unique_ptr<output::PrintSession> open(output::PrintWatch&) override
+        {
+            struct Forward final : output::PrintSession {
+                explicit Forward(Pdf& to) : to(to) {}
+                Pdf& to;
+                bool choose(output::PrintPage& p, QString& w) override { return to.choose(p, w); }
+                bool submit(const QString& t, const QByteArray& b, QString& w) override { return to.submit(t, b, w); }
+            };
+            return std::make_unique<Forward>(*this);
+        }
+        QString serviceName() const override { return path; }
         bool choose(output::PrintPage&, QString&) override { return true; }
         bool submit(const QString&, const QByteArray& bytes, QString&) override
         {

@@ -56,6 +56,11 @@ public:
         return takeFocus(p), std::nullopt;
     }
     int showModal(QDialog&) override { return takeFocus(QStringLiteral("form")), 0; }
+    std::unique_ptr<platform::Waiting> showWaiting(const platform::WaitRequest& r) override
+    {
+        takeFocus(r.caption);
+        return std::make_unique<platform::QuietWaiting>();
+    }
 
 private:
     void takeFocus(const QString& what)

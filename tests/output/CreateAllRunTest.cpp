@@ -64,6 +64,11 @@ public:
         check();
         return to_->showModal(form);
     }
+    std::unique_ptr<platform::Waiting> showWaiting(const platform::WaitRequest& r) override
+    {
+        check();
+        return to_->showWaiting(r);
+    }
     std::optional<platform::FontChoice> chooseFont(const platform::FontChoice& f, const QString& t) override
     {
         check();

@@ -28,16 +28,33 @@ using test::stampColour;
 
 namespace {
 
-// A printer that keeps what it takes in a PDF file, or refuses it.
+// A printer that keeps what it takes in a PDF file, or refuses it. Its
+// session runs on a thread of its own; the test looks at it only once the
+// printout is over.
 class PdfTarget final : public PrintTarget {
 public:
+    std::unique_ptr<PrintSession> open(PrintWatch&) override
+    {
+        struct Session final : PrintSession {
+            explicit Session(PdfTarget& to) : to(to) {}
+            PdfTarget& to;
+            bool choose(PrintPage& page, QString& why) override { return to.choose(page, why); }
+            bool submit(const QString& title, const QByteArray& pdf, QString& why) override
+            {
+                return to.submit(title, pdf, why);
+            }
+        };
+        return std::make_unique<Session>(*this);
+    }
+    QString serviceName() const override { return path; }
+
     QString path;
     int resolution = 1200;
     QPageLayout layout{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()};
     bool none = false;
     QString refuse;        // the printer's reason for refusing every job
     QStringList titles;    // the names of the jobs taken
-    bool choose(PrintPage& page, QString& why) override
+    bool choose(PrintPage& page, QString& why)
     {
         if (none) {
             why = QStringLiteral("No printer is installed.");
@@ -47,7 +64,7 @@ public:
         page.layout = layout;
         return true;
     }
-    bool submit(const QString& title, const QByteArray& pdf, QString& why) override
+    bool submit(const QString& title, const QByteArray& pdf, QString& why)
     {
         if (!refuse.isEmpty()) {
             why = refuse;

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -110,6 +112,52 @@ TEST(QtMessageBox, ABoxShownDuringARunHasTheOrdinaryPointer)
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QApplication::restoreOverrideCursor();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The box of a wait is modal to the window, keeps the window's thread
+// running its events, says the program is busy, and Cancel ends the wait.
+TEST(QtWaitBox, TheWindowKeepsAnsweringAndCancelEndsTheWait)
+{
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    QtDialogs gate(&window);
+    std::unique_ptr<Waiting> waiting =
+        gate.showWaiting(WaitRequest{QStringLiteral("Printing\u2026"), QStringLiteral("Print")});
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(box->parentWidget(), &window);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Print"));
+    auto* label = box->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Printing\u2026"));
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+
+    // The work ends by itself; the window's timers ran meanwhile.
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(5);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(waiting->until([&] { return clock.elapsed() > 300; }), Answer::Ok);
+    EXPECT_GT(ticks, 10);
+
+    // The user cancels work that would never end; the wait ends then, and
+    // every later one at once.
+    QPushButton* cancel = box->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text().remove(QLatin1Char('&')), QStringLiteral("Cancel"));
+    QTimer::singleShot(100, cancel, &QPushButton::click);
+    EXPECT_EQ(waiting->until([] { return false; }), Answer::Cancel);
+    EXPECT_EQ(waiting->until([] { return false; }), Answer::Cancel);
+    EXPECT_FALSE(box->isVisible());
+
+    waiting.reset();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 // The rename prompt proposes the name from the document; OK alone gives

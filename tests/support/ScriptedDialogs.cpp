@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <thread>
+
 namespace vh::test {
 
 using namespace vh::platform;
@@ -12,6 +15,30 @@ using namespace vh::platform;
 namespace {
 constexpr int kFolder = 0;
 constexpr int kInput = 1;
+
+// A wait box the script answers: it lets the thread's events run, and the
+// user presses Cancel when the script says, if at all.
+class ScriptedWaiting final : public Waiting {
+public:
+    explicit ScriptedWaiting(std::function<bool()> cancelNow) : cancelNow_(std::move(cancelNow)) {}
+    Answer until(const std::function<bool()>& finished) override
+    {
+        for (;;) {
+            if (cancelled_)
+                return Answer::Cancel;
+            if (finished())
+                return Answer::Ok;
+            if (cancelNow_ && cancelNow_())
+                cancelled_ = true;
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+private:
+    std::function<bool()> cancelNow_;
+    bool cancelled_ = false;
+};
 } // namespace
 
 ScriptedDialogs::ScriptedDialogs() { previous_ = installDialogs(this); }
@@ -38,6 +65,23 @@ ScriptedDialogs& ScriptedDialogs::input(std::optional<QString> t)
 }
 
 ScriptedDialogs& ScriptedDialogs::form(FormStep user) { script_.emplace_back(std::move(user)); return *this; }
+ScriptedDialogs& ScriptedDialogs::cancelWaiting(std::chrono::milliseconds after)
+{
+    // The time counts from the box's coming up, not from the script.
+    auto at = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
+    return cancelWaitingWhen([at, after] {
+        const auto now = std::chrono::steady_clock::now();
+        if (!*at)
+            *at = now + after;
+        return now >= **at;
+    });
+}
+
+ScriptedDialogs& ScriptedDialogs::cancelWaitingWhen(std::function<bool()> now)
+{
+    script_.emplace_back(CancelStep{std::move(now)});
+    return *this;
+}
 
 std::vector<MessageRequest> ScriptedDialogs::messages() const
 {
@@ -157,6 +201,17 @@ int ScriptedDialogs::showModal(QDialog& form)
     if (form.isVisible())
         form.hide();
     return form.result();
+}
+
+std::unique_ptr<Waiting> ScriptedDialogs::showWaiting(const WaitRequest& request)
+{
+    requests_.push_back(Recorded{Recorded::Kind::Wait, {}, {}, request.text});
+    std::function<bool()> cancelNow;
+    if (!script_.empty() && std::holds_alternative<CancelStep>(script_.front())) {
+        cancelNow = std::get<CancelStep>(script_.front()).now;
+        script_.pop_front();
+    }
+    return std::make_unique<ScriptedWaiting>(std::move(cancelNow));
 }
 
 } // namespace vh::test

@@ -5,6 +5,7 @@
 
 #include "platform/Dialogs.h"
 
+#include <chrono>
 #include <deque>
 #include <string>
 #include <functional>
@@ -14,10 +15,10 @@
 namespace vh::test {
 
 struct Recorded {
-    enum class Kind { Message, File, Color, Font, Folder, Input, Form } kind;
+    enum class Kind { Message, File, Color, Font, Folder, Input, Form, Wait } kind;
     platform::MessageRequest message;   // Kind::Message
     platform::FileRequest file;         // Kind::File
-    QString title;                      // colour, font, folder prompt, input prompt, form caption
+    QString title;                      // colour, font, folder prompt, input prompt, form caption, wait text
 };
 
 class ScriptedDialogs final : public platform::Dialogs {
@@ -39,6 +40,12 @@ public:
     // result is returned. The form is hidden afterwards if still visible.
     using FormStep = std::function<void(QDialog&)>;
     ScriptedDialogs& form(FormStep user);
+    // The user presses Cancel in the next wait box once `after` has passed
+    // since it came up, or once `now` says true. Unscripted, a wait box
+    // waits until its work is done, letting the thread's events run
+    // meanwhile.
+    ScriptedDialogs& cancelWaiting(std::chrono::milliseconds after);
+    ScriptedDialogs& cancelWaitingWhen(std::function<bool()> now);
 
     // Every request made so far.
     const std::vector<Recorded>& requests() const { return requests_; }
@@ -58,10 +65,15 @@ public:
     std::optional<QString> inputText(const QString& prompt, const QString& title,
                                      const QString& defaultText) override;
     int showModal(QDialog& form) override;
+    std::unique_ptr<platform::Waiting> showWaiting(const platform::WaitRequest& request) override;
 
 private:
+    struct CancelStep {
+        std::function<bool()> now;
+    };
     using Step = std::variant<platform::Answer, std::optional<platform::FileResult>, std::optional<quint32>,
-                              std::optional<platform::FontChoice>, std::pair<int, std::optional<QString>>, FormStep>;
+                              std::optional<platform::FontChoice>, std::pair<int, std::optional<QString>>, FormStep,
+                              CancelStep>;
     template <class T> bool next(const std::string& what, T& out);
 
     std::deque<Step> script_;
