@@ -308,12 +308,11 @@ void runHtml(EditorHooks& hooks, const HtmlRun& run)
     }
     // A page that did not reach the disk is not written.
     const QSet<QString> lost = PutRunInPlace(sync, reportPageFailure);
+    QStringList inPlace;
     QStringList notPlaced;
     for (const QString& name : std::as_const(written))
-        if (lost.contains(folder + name))
-            notPlaced << name;
-    for (const QString& name : std::as_const(notPlaced))
-        written.removeOne(name);
+        (lost.contains(folder + name) ? notPlaced : inPlace) << name;
+    written = inPlace;
     failed = notPlaced + failed;
     const qsizetype n = written.size();
     ReportRun(QString::number(n) + (n == 1 ? run.one : run.many), failed, QStringLiteral("Save HTML"));
